@@ -1,0 +1,279 @@
+#include "number_text.h"
+
+#include "errors.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace core {
+
+namespace {
+
+std::string g_decimalSeparator = ".";
+
+constexpr std::size_t kParsedCharacters = 63;
+constexpr int kSignificantDigits = 15;
+constexpr int kWorkingDigits = 18;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Byte length of the first `count` UTF-8 characters of text.
+std::size_t prefixOfCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t i = 0;
+    while (i < text.size() && count > 0) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            ++i;
+        --count;
+    }
+    return i;
+}
+
+[[noreturn]] void throwNotFloat(std::string_view text)
+{
+    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+[[noreturn]] void throwNotInteger(std::string_view text)
+{
+    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+} // namespace
+
+void SetDecimalSeparator(std::string_view separator)
+{
+    g_decimalSeparator = separator.empty() ? std::string(".") : std::string(separator);
+}
+
+const std::string &DecimalSeparator()
+{
+    return g_decimalSeparator;
+}
+
+bool IsBlank(std::string_view text)
+{
+    return text.empty() || text.front() == ' ';
+}
+
+std::string NumberText(Extended x)
+{
+    if (x == 0)
+        return "0";
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
+
+    // 18 significant digits, correctly rounded: "d.ddddddddddddddddde+NN".
+    std::array<char, 64> buf;
+    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
+                                       std::chars_format::scientific, kWorkingDigits - 1);
+    std::array<char, kWorkingDigits> digits;
+    digits[0] = buf[0];
+    for (int i = 1; i < kWorkingDigits; ++i)
+        digits[i] = buf[i + 1];
+    // After the digits: 'e', a sign that from_chars takes only when it is '-', the exponent.
+    const char *exponentText = buf.data() + kWorkingDigits + 2;
+    if (*exponentText == '+')
+        ++exponentText;
+    int exponent = 0;
+    std::from_chars(exponentText, written.ptr, exponent);
+    exponent += 1; // the value is 0.d1d2d3... * 10^exponent
+
+    int count = kSignificantDigits;
+    if (digits[kSignificantDigits] >= '5') {
+        int i = kSignificantDigits - 1;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            count = 1;
+            ++exponent;
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    std::string text;
+    text.reserve(32);
+    if (x < 0)
+        text += '-';
+    if (exponent >= -3 && exponent <= kSignificantDigits) {
+        if (exponent > 0) {
+            for (int i = 0; i < exponent; ++i)
+                text += i < count ? digits[i] : '0';
+            if (count > exponent) {
+                text += g_decimalSeparator;
+                text.append(digits.data() + exponent, count - exponent);
+            }
+        } else {
+            text += '0';
+            text += g_decimalSeparator;
+            text.append(-exponent, '0');
+            text.append(digits.data(), count);
+        }
+    } else {
+        text += digits[0];
+        if (count > 1) {
+            text += g_decimalSeparator;
+            text.append(digits.data() + 1, count - 1);
+        }
+        text += 'E';
+        text += std::to_string(exponent - 1);
+    }
+    return text;
+}
+
+double ParseNumber(std::string_view text)
+{
+    const std::string_view s = text.substr(0, prefixOfCharacters(text, kParsedCharacters));
+    const std::string_view sep = g_decimalSeparator;
+
+    // The accepted form is rewritten into the C form "-123.456e-7" for the converter.
+    std::array<char, kParsedCharacters + 8> c;
+    std::size_t n = 0;
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    if (negative)
+        c[n++] = '-';
+
+    const std::size_t intStart = i;
+    while (i < s.size() && isDigit(s[i]))
+        c[n++] = s[i++];
+    const std::size_t intDigits = i - intStart;
+    bool hasSeparator = false;
+    std::size_t fracDigits = 0;
+    std::size_t leadingFracZeros = 0;
+    if (s.substr(i, sep.size()) == sep) {
+        hasSeparator = true;
+        i += sep.size();
+        c[n++] = '.';
+        const std::size_t fracStart = i;
+        while (i < s.size() && isDigit(s[i]))
+            c[n++] = s[i++];
+        fracDigits = i - fracStart;
+        while (leadingFracZeros < fracDigits && s[fracStart + leadingFracZeros] == '0')
+            ++leadingFracZeros;
+    }
+    if (intDigits == 0 && !hasSeparator)
+        throwNotFloat(text);
+
+    long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        c[n++] = 'e';
+        bool negativeExponent = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            negativeExponent = s[i] == '-';
+            c[n++] = s[i++];
+        }
+        const std::size_t expStart = i;
+        while (i < s.size() && isDigit(s[i])) {
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 1000000L);
+            c[n++] = s[i++];
+        }
+        if (i == expStart)
+            throwNotFloat(text);
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    if (i != s.size())
+        throwNotFloat(text);
+
+    if (intDigits + fracDigits == 0) // a lone separator
+        return negative ? -0.0 : 0.0;
+
+    double value = 0;
+    const auto parsed = std::from_chars(c.data(), c.data() + n, value);
+    if (parsed.ec == std::errc())
+        return value;
+
+    // Beyond the double range: the extended range decides between overflow and no number.
+    Extended wide = 0;
+    if (std::from_chars(c.data(), c.data() + n, wide).ec == std::errc())
+        return StoreDouble(wide); // a magnitude too large for a double overflows
+
+    // Beyond the extended range: too large is no number, too small is an underflow to zero.
+    std::size_t firstNonZero = 0;
+    const std::string_view intPart = s.substr(intStart, intDigits);
+    while (firstNonZero < intPart.size() && intPart[firstNonZero] == '0')
+        ++firstNonZero;
+    const long magnitude = firstNonZero < intPart.size()
+            ? static_cast<long>(intPart.size() - firstNonZero) + exponent
+            : exponent - static_cast<long>(leadingFracZeros);
+    if (magnitude > 0)
+        throwNotFloat(text);
+    return negative ? -0.0 : 0.0;
+}
+
+std::optional<std::int32_t> TryParseInteger(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const bool hex = i < text.size() && text[i] == '$';
+    if (hex)
+        ++i;
+
+    // Saturates just above the largest magnitude any 32-bit value can have.
+    constexpr std::uint64_t kLimit = std::uint64_t(1) << 32;
+    std::uint64_t magnitude = 0;
+    const std::size_t start = i;
+    for (; i < text.size(); ++i) {
+        const int d = hex ? hexValue(text[i]) : (isDigit(text[i]) ? text[i] - '0' : -1);
+        if (d < 0)
+            break;
+        magnitude = std::min(magnitude * (hex ? 16 : 10) + d, kLimit);
+    }
+    if (i == start || i != text.size())
+        return std::nullopt;
+
+    const std::uint64_t maximum = negative ? std::uint64_t(1) << 31 : (std::uint64_t(1) << 31) - 1;
+    if (magnitude > maximum)
+        return std::nullopt;
+    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude))
+                    : static_cast<std::int32_t>(magnitude);
+}
+
+std::int32_t ParseInteger(std::string_view text)
+{
+    if (const auto value = TryParseInteger(text))
+        return *value;
+    throwNotInteger(text);
+}
+
+} // namespace core

@@ -1,0 +1,212 @@
+#include "ui/widgets.h"
+
+#include "qt_printers.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+TEST(ShownCaption, DoubledAmpersandIsOneAndASingleOneMarksAShortcut)
+{
+    EXPECT_EQ(ui::shownCaption(QStringLiteral("a && b")), QStringLiteral("a & b"));
+    EXPECT_EQ(ui::shownCaption(QStringLiteral("&Save")), QStringLiteral("Save"));
+    EXPECT_EQ(ui::shownCaption(QStringLiteral("&&&&")), QStringLiteral("&&"));
+    EXPECT_EQ(ui::shownCaption(QStringLiteral("x&")), QStringLiteral("x"));
+}
+
+class LabelTest : public testing::Test
+{
+protected:
+    LabelTest()
+    {
+        font.setPixelSize(11);
+        page.resize(600, 400);
+    }
+    ui::Label *make(ui::Label::Options options)
+    {
+        auto *label = new ui::Label(QStringLiteral("Short"), options, &page);
+        label->setFont(font);
+        label->setGeometry(10, 10, 60, 14);
+        return label;
+    }
+
+    QFont font {QStringLiteral("Arial")};
+    QWidget page;
+};
+
+TEST_F(LabelTest, AutoSizeFitsOneLineWhenTheCaptionChanges)
+{
+    ui::Label *label = make(ui::Label::AutoSize);
+    EXPECT_EQ(label->size(), QSize(60, 14)) << "the designed box until the caption changes";
+    const QString caption = QStringLiteral("Interior angle = 128.57 degrees");
+    label->setCaption(caption);
+    const QFontMetricsF metrics(font);
+    EXPECT_GE(label->width(), metrics.horizontalAdvance(caption));
+    EXPECT_LT(label->width(), metrics.horizontalAdvance(caption) + 1);
+    EXPECT_EQ(label->height(), qCeil(metrics.height()));
+    EXPECT_EQ(label->pos(), QPoint(10, 10));
+}
+
+TEST_F(LabelTest, WordWrapKeepsTheWidthAndGrows)
+{
+    ui::Label *label = make(ui::Label::WordWrap);
+    label->setCaption(QStringLiteral("one two three four five six seven eight nine ten"));
+    EXPECT_EQ(label->width(), 60);
+    EXPECT_GT(label->height(), 3 * 12);
+}
+
+TEST_F(LabelTest, FixedSizeKeepsItsBox)
+{
+    ui::Label *label = make(ui::Label::FixedSize);
+    label->setCaption(QStringLiteral("A much longer caption than before"));
+    EXPECT_EQ(label->size(), QSize(60, 14));
+}
+
+TEST(Canvas, TextHasItsTopLeftCornerAtThePointOnAnOpaqueBackground)
+{
+    QImage image(100, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        ui::Canvas canvas(painter, QColor(0, 0, 255));
+        canvas.moveTo(0, 30);
+        canvas.lineTo(99, 30);
+        canvas.textOut(20, 25, QStringLiteral(" x "));
+    }
+    const QFontMetrics metrics(font);
+    EXPECT_EQ(image.pixelColor(20, 25), QColor(0, 0, 255)) << "fill starts at the point";
+    EXPECT_EQ(image.pixelColor(19, 25), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(20, 24), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(21, 30), QColor(0, 0, 255)) << "the text covers the line";
+    EXPECT_EQ(image.pixelColor(10, 30), QColor(Qt::black)) << "the line, solid black";
+    EXPECT_EQ(image.pixelColor(20, 25 + metrics.height()), QColor(Qt::white));
+}
+
+class EditTest : public testing::Test
+{
+protected:
+    EditTest()
+    {
+        edit = new ui::Edit(QStringLiteral("12"), &window);
+        edit->setGeometry(10, 10, 40, 20);
+        other = new ui::Edit(&window);
+        other->setGeometry(10, 40, 40, 20);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QWidget window;
+    ui::Edit *edit;
+    ui::Edit *other;
+};
+
+TEST_F(EditTest, ExitOnEveryFocusLossClickOnlyFromTheMouse)
+{
+    QSignalSpy exits(edit, &ui::Edit::exited);
+    QSignalSpy clicks(edit, &ui::Edit::clicked);
+    edit->setFocus(Qt::TabFocusReason);
+    other->setFocus(Qt::TabFocusReason);
+    edit->setFocus(Qt::TabFocusReason);
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(exits.count(), 2) << "also when the text did not change";
+    EXPECT_EQ(clicks.count(), 0) << "focus alone is no click";
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+class SpinEditTest : public testing::Test
+{
+protected:
+    SpinEditTest()
+    {
+        spin = new ui::SpinEdit(3, 999, &window);
+        spin->setGeometry(10, 10, 60, 26);
+        other = new ui::Edit(&window);
+        other->setGeometry(10, 40, 40, 20);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        spin->setFocus(Qt::TabFocusReason);
+    }
+
+    void type(const QString &text)
+    {
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QTest::keyClicks(spin, text);
+    }
+
+    QWidget window;
+    ui::SpinEdit *spin;
+    ui::Edit *other;
+};
+
+TEST_F(SpinEditTest, TakesAnyTypedNumberAndRefusesOtherCharacters)
+{
+    QSignalSpy changes(spin, &ui::SpinEdit::changed);
+    type(QStringLiteral("1x2-.5"));
+    EXPECT_EQ(spin->text(), QStringLiteral("12-.5"));
+    EXPECT_GE(changes.count(), 5) << "a change for every keystroke";
+    type(QStringLiteral("1000"));
+    EXPECT_EQ(spin->text(), QStringLiteral("1000"));
+    type(QStringLiteral("-"));
+    EXPECT_EQ(spin->text(), QStringLiteral("-"));
+}
+
+TEST_F(SpinEditTest, ArrowsStepAndClamp)
+{
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->text(), QStringLiteral("4"));
+    QTest::keyClick(spin, Qt::Key_Down);
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(spin->text(), QStringLiteral("3")) << "held at the minimum";
+    type(QStringLiteral("999"));
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->text(), QStringLiteral("999"));
+    type(QStringLiteral("abc"));
+    type(QStringLiteral("--"));
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->text(), QStringLiteral("4"))
+            << "a text that is no number counts as the minimum";
+    spin->stepBy(1);
+    EXPECT_EQ(spin->text(), QStringLiteral("5")) << "the arrow buttons step the same way";
+}
+
+struct ClampCase
+{
+    const char *typed;
+    const char *afterFocusLoss;
+    friend std::ostream &operator<<(std::ostream &os, const ClampCase &c) { return os << c.typed; }
+};
+
+class SpinEditClampTest : public SpinEditTest, public testing::WithParamInterface<ClampCase>
+{
+};
+
+TEST_P(SpinEditClampTest, FocusLossBringsAWholeNumberIntoRange)
+{
+    type(QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(spin->text(), QString::fromLatin1(GetParam().typed)) << "no clamping while typing";
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(spin->text(), QString::fromLatin1(GetParam().afterFocusLoss));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SpinEditClampTest,
+                         testing::Values(ClampCase {"1000", "999"}, ClampCase {"1", "3"},
+                                         ClampCase {"-5", "3"}, ClampCase {"12", "12"},
+                                         ClampCase {"-", "-"}, ClampCase {"1.5", "1.5"}));
+
+} // namespace

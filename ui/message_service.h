@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+// What one modal box shows: its icon, caption and text, with a single OK button.
+struct MessageBoxContent
+{
+    QMessageBox::Icon icon;
+    QString caption;
+    QString text;
+};
+
+// The program's two modal boxes. Tests install a service that records and answers them.
+class MessageService
+{
+public:
+    virtual ~MessageService() = default;
+
+    // The standard error box: caption "Figurama", the message followed by a full stop, a stop
+    // icon and one OK button.
+    void showError(QWidget *parent, const QString &message);
+
+    // The confirmation box: caption "Information", the information icon, the message and one
+    // OK button.
+    void showInformation(QWidget *parent, const QString &message);
+
+protected:
+    // Shows the box and waits until the user closes it.
+    virtual void present(QWidget *parent, const MessageBoxContent &box);
+};
+
+} // namespace ui

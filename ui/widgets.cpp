@@ -1,0 +1,406 @@
+#include "widgets.h"
+
+#include "core/number_text.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace ui {
+
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+            shown += u'&';
+            ++i;
+        }
+    }
+    return shown;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Label::Label(const QString &caption, Options options, QWidget *parent)
+    : QLabel(parent)
+    , m_caption(caption)
+    , m_options(options)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment((options & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    setAutoFillBackground(true);
+    setText(shownCaption(caption));
+}
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    setText(shownCaption(caption));
+    if (!(m_options & FixedSize))
+        fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    const QFontMetricsF metrics(font());
+    if (m_options & WordWrap) {
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width(), 1e6),
+                                                   alignment() | Qt::TextWordWrap, text());
+        resize(width(), static_cast<int>(std::ceil(bounds.height())));
+    } else {
+        resize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))),
+               static_cast<int>(std::ceil(metrics.height())));
+    }
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QFont f = font();
+    const QFontMetricsF metrics(f);
+    int flags = int(alignment());
+    if (height() >= 2 * metrics.height()) {
+        flags |= Qt::TextWordWrap;
+    } else {
+        // At most half a pixel less between letters, which no reader notices.
+        constexpr qreal kMostTightening = 0.5;
+        const QString shown = text();
+        qsizetype visible = shown.size();
+        while (visible > 0 && shown[visible - 1].isSpace())
+            --visible;
+        const qreal excess = metrics.horizontalAdvance(shown.left(visible)) - width();
+        if (excess > 0 && visible > 1 && excess / (visible - 1) <= kMostTightening)
+            f.setLetterSpacing(QFont::AbsoluteSpacing, -excess / (visible - 1) - 0.01);
+    }
+    painter.setFont(f);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), flags, text());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void Bevel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int right = width() - 1;
+    const int bottom = height() - 1;
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(0, 0, right - 1, 0);
+    painter.drawLine(0, 0, 0, bottom - 1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(right, 0, right, bottom);
+    painter.drawLine(0, bottom, right, bottom);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Panel::Panel(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(Qt::black);
+    painter.drawRect(outer);
+    // Two pixels of lowered bevel inside the single-line border.
+    for (int i = 1; i <= 2; ++i) {
+        const QRect r = outer.adjusted(i, i, -i, -i);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Canvas::Canvas(QPainter &painter, const QColor &textBackground)
+    : m_painter(painter)
+{
+    m_painter.setPen(QPen(Qt::black, 0));
+    m_painter.setBackgroundMode(Qt::OpaqueMode);
+    m_painter.setBackground(textBackground);
+}
+
+void Canvas::moveTo(int x, int y)
+{
+    m_pen = QPoint(x, y);
+}
+
+void Canvas::lineTo(int x, int y)
+{
+    m_painter.drawLine(m_pen, QPoint(x, y));
+    m_pen = QPoint(x, y);
+}
+
+void Canvas::textOut(int x, int y, const QString &text)
+{
+    m_painter.drawText(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+}
+
+TPaintBox::TPaintBox(QWidget *parent)
+    : QWidget(parent)
+    , m_color(parent ? parent->palette().color(QPalette::Button) : QColor(Qt::white))
+{
+}
+
+void TPaintBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    Canvas canvas(painter, m_color);
+    m_canvas = &canvas;
+    emit paint();
+    m_canvas = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// Focus that leaves for a message box, a menu or another program is not an exit: the edit
+// still holds the focus within the window.
+bool leavesForAnotherControl(const QFocusEvent *event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason
+            && event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void Edit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (leavesForAnotherControl(event))
+        emit exited();
+}
+
+void Edit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+SpinEdit::SpinEdit(int minimum, int maximum, QWidget *parent)
+    : QAbstractSpinBox(parent)
+    , m_minimum(minimum)
+    , m_maximum(maximum)
+{
+    setAccelerated(false);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    lineEdit()->setText(QString::number(minimum));
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
+}
+
+QString SpinEdit::text() const
+{
+    return lineEdit()->text();
+}
+
+void SpinEdit::setText(const QString &text)
+{
+    lineEdit()->setText(text);
+}
+
+int SpinEdit::value() const
+{
+    return core::TryParseInteger(text().toStdString()).value_or(m_minimum);
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    const long long next = static_cast<long long>(value()) + steps;
+    setText(QString::number(std::clamp<long long>(next, m_minimum, m_maximum)));
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        QAbstractSpinBox::keyPressEvent(event);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        event->ignore();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        QApplication::beep();
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    const bool character = !typed.isEmpty() && typed[0].isPrint()
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (character) {
+        const QString separator = QString::fromStdString(core::DecimalSeparator());
+        for (const QChar c : typed) {
+            const bool allowed = c.isDigit() && c.unicode() < 128;
+            if (!allowed && c != u'+' && c != u'-' && !separator.contains(c)) {
+                QApplication::beep();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    if (!leavesForAnotherControl(event))
+        return;
+    if (const auto typed = core::TryParseInteger(text().toStdString())) {
+        if (*typed < m_minimum)
+            setText(QString::number(m_minimum));
+        else if (*typed > m_maximum)
+            setText(QString::number(m_maximum));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Memo::Memo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setFrameStyle(QFrame::NoFrame);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QSize TabRow::tabSizeHint(int index) const
+{
+    QSize size = QTabBar::tabSizeHint(index);
+    if (count() > 0)
+        size.setWidth(width() / count());
+    return size;
+}
+
+QSize TabRow::minimumTabSizeHint(int index) const
+{
+    return tabSizeHint(index);
+}
+
+Notebook::Notebook(QWidget *parent)
+    : QWidget(parent)
+    , m_tabs(new TabRow(this))
+{
+    m_tabs->setObjectName(QStringLiteral("FiguramaTabs"));
+    m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setFocusPolicy(Qt::StrongFocus);
+    connect(m_tabs, &QTabBar::currentChanged, this, &Notebook::showCurrentPage);
+}
+
+QWidget *Notebook::addPage(const QString &title, const QString &objectName)
+{
+    auto *page = new QWidget(this);
+    page->setObjectName(objectName);
+    page->setAutoFillBackground(true);
+    page->setGeometry(QRect(
+            kPageOrigin, size() - QSize(2 * kPageOrigin.x(), kPageOrigin.y() + kPageOrigin.x())));
+    m_pages.append(page);
+    m_tabs->addTab(title);
+    showCurrentPage();
+    return page;
+}
+
+int Notebook::count() const
+{
+    return m_pages.size();
+}
+
+QWidget *Notebook::page(int index) const
+{
+    return m_pages.value(index);
+}
+
+int Notebook::currentIndex() const
+{
+    return m_tabs->currentIndex();
+}
+
+void Notebook::setCurrentIndex(int index)
+{
+    m_tabs->setCurrentIndex(index);
+}
+
+void Notebook::showCurrentPage()
+{
+    // Only the page shown can hold controls that take the focus.
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(i == currentIndex());
+}
+
+void Notebook::resizeEvent(QResizeEvent *)
+{
+    m_tabs->setGeometry(2, 2, width() - 4, kPageOrigin.y() - 4);
+    for (QWidget *page : m_pages)
+        page->setGeometry(kPageOrigin.x(), kPageOrigin.y(), width() - 2 * kPageOrigin.x(),
+                          height() - kPageOrigin.y() - kPageOrigin.x());
+}
+
+void Notebook::paintEvent(QPaintEvent *)
+{
+    // A raised frame around the page area, open towards the selected tab.
+    QPainter painter(this);
+    const QRect frame(2, kPageOrigin.y() - 4, width() - 4, height() - kPageOrigin.y() + 2);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(frame.topLeft(), frame.topRight());
+    painter.drawLine(frame.topLeft(), frame.bottomLeft());
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+    painter.drawLine(frame.topRight(), frame.bottomRight());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(frame.bottomLeft() + QPoint(1, -1), frame.bottomRight() + QPoint(-1, -1));
+    painter.drawLine(frame.topRight() + QPoint(-1, 1), frame.bottomRight() + QPoint(-1, -1));
+}
+
+} // namespace ui
