@@ -68,6 +68,8 @@ public:
     QPushButton *BTriToMemo;
     QPushButton *BPrint;
 
+    // Triangles page: state and handlers (triangle/triangle_page.cpp).
+
     // Page "Polygons".
     ui::TPaintBox *PBPoly;
     ui::Bevel *Header;
@@ -96,6 +98,8 @@ public:
     QPushButton *BPlyToMemo;
     QPushButton *Button1;
 
+    // Polygons page: state and handlers (polygon/polygon_page.cpp).
+
     // Page "Pyth. Triples".
     ui::Bevel *BvPyth;
     ui::TPaintBox *PBTriple;
@@ -108,11 +112,15 @@ public:
     QPushButton *BPythToMemo;
     QPushButton *Button2;
 
+    // Pyth. Triples page: state and handlers (pythagoras/pythagoras_page.cpp).
+
     // Page "Save Text".
     ui::Panel *BackgroundPanel;
     ui::Label *LPressToSave;
     ui::Memo *Memo1;
     QPushButton *BSaveAll;
+
+    // Save Text page: handlers (ui/results_page.cpp).
 
     // Window events.
     void FormActivate(QObject *Sender);

@@ -2,8 +2,7 @@
 #include "ui/tab_book.h"
 #include "ui/welcome_picture.h"
 
-#include "qt_printers.h"
-#include "recording_messages.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,19 +15,7 @@
 
 namespace {
 
-class WindowTest : public testing::Test
-{
-protected:
-    WindowTest() { window.setMessageService(&messages); }
-
-    QWidget *control(const char *name) const
-    {
-        return window.findChild<QWidget *>(QString::fromLatin1(name));
-    }
-
-    RecordingMessages messages;
-    TTabBook window;
-};
+using WindowTest = WindowFixture;
 
 struct Control
 {

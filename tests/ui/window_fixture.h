@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/tab_book.h"
+
+#include "qt_printers.h"
+#include "recording_messages.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// A fresh window for each test, its boxes recorded instead of shown.
+class WindowFixture : public testing::Test
+{
+protected:
+    WindowFixture() { window.setMessageService(&messages); }
+
+    QWidget *control(const char *name) const
+    {
+        return window.findChild<QWidget *>(QString::fromLatin1(name));
+    }
+
+    // Shows the window, active, on the given page of the notebook.
+    void showPage(int page)
+    {
+        if (!window.isVisible()) {
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+        window.Figurama->setCurrentIndex(page);
+    }
+
+    // Lets deferred work run: repaints, queued events.
+    static void settle()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    RecordingMessages messages;
+    TTabBook window;
+};
