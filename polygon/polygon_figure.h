@@ -35,11 +35,12 @@ struct Figure
 //   In 282 x 275, a square: (205, 73) (205, 73) (77, 73) (77, 201) (205, 201) (205, 73), the
 //   first line ending where the pen already is.
 // The circles have 64 points each, the angle t running from 0 by steps of 0.1 while below 6.3;
-// the inscribed one has the radius cos(pi / count) x rho.
+// the inscribed one has the radius cos(step / 2) x rho, where the step is 2 / count x pi.
 //
-// Never fails: a text that is no number, or a count of zero or below, gives an empty figure,
-// and so does a count above 999, which no input of the page leaves there, so that no paint
-// draws more than the thousand lines of the largest polygon.
+// Never fails: a text that is no number, or a count of zero or below, gives an empty figure.
+// So does a count above 999, which the page holds only while a text it refuses stands in the
+// count (a fraction, or digits beyond the 32-bit range), so that no paint draws more than the
+// thousand lines of the largest polygon.
 Figure polygonFigure(std::string_view sideCountText, int width, int height, bool circumscribed,
                      bool inscribed);
 
