@@ -145,7 +145,12 @@ std::string NumberText(Extended x)
     return text;
 }
 
-double ParseNumber(std::string_view text)
+namespace {
+
+// ParseNumber's reading without its errors: no value for a text of another form or beyond the
+// extended range. A value within the double range comes back as that double, exactly; a larger
+// one as its extended value, which overflows when it is stored.
+std::optional<Extended> readNumber(std::string_view text)
 {
     const std::string_view s = text.substr(0, prefixOfCharacters(text, kParsedCharacters));
     const std::string_view sep = g_decimalSeparator;
@@ -183,7 +188,7 @@ double ParseNumber(std::string_view text)
             ++leadingFracZeros;
     }
     if (intDigits == 0 && !hasSeparator)
-        throwNotFloat(text);
+        return std::nullopt;
 
     long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -200,27 +205,27 @@ double ParseNumber(std::string_view text)
             c[n++] = s[i++];
         }
         if (i == expStart)
-            throwNotFloat(text);
+            return std::nullopt;
         if (negativeExponent)
             exponent = -exponent;
     }
     while (i < s.size() && s[i] == ' ')
         ++i;
     if (i != s.size())
-        throwNotFloat(text);
+        return std::nullopt;
 
     if (intDigits + fracDigits == 0) // a lone separator
-        return negative ? -0.0 : 0.0;
+        return Extended(negative ? -0.0 : 0.0);
 
     double value = 0;
     const auto parsed = std::from_chars(c.data(), c.data() + n, value);
     if (parsed.ec == std::errc())
-        return value;
+        return Extended(value);
 
     // Beyond the double range: the extended range decides between overflow and no number.
     Extended wide = 0;
     if (std::from_chars(c.data(), c.data() + n, wide).ec == std::errc())
-        return StoreDouble(wide); // a magnitude too large for a double overflows
+        return wide; // a magnitude too large for a double overflows when stored
 
     // Beyond the extended range: too large is no number, too small is an underflow to zero.
     std::size_t firstNonZero = 0;
@@ -231,8 +236,29 @@ double ParseNumber(std::string_view text)
             ? static_cast<long>(intPart.size() - firstNonZero) + exponent
             : exponent - static_cast<long>(leadingFracZeros);
     if (magnitude > 0)
+        return std::nullopt;
+    return Extended(negative ? -0.0 : 0.0);
+}
+
+} // namespace
+
+double ParseNumber(std::string_view text)
+{
+    const std::optional<Extended> value = readNumber(text);
+    if (!value)
         throwNotFloat(text);
-    return negative ? -0.0 : 0.0;
+    return StoreDouble(*value);
+}
+
+std::optional<double> TryParseNumber(std::string_view text)
+{
+    const std::optional<Extended> value = readNumber(text);
+    if (!value)
+        return std::nullopt;
+    const double stored = static_cast<double>(*value);
+    if (std::isinf(stored))
+        return std::nullopt;
+    return stored;
 }
 
 std::optional<std::int32_t> TryParseInteger(std::string_view text)

@@ -35,6 +35,10 @@ std::string NumberText(Extended x);
 // extended range but not a double.
 double ParseNumber(std::string_view text);
 
+// ParseNumber's grammar without the errors: no value when the text is not a number or its
+// value lies beyond the double range. TryParseNumber("1e3") == 1000.
+std::optional<double> TryParseNumber(std::string_view text);
+
 // The whole number a control's text denotes: leading spaces, an optional sign, then decimal
 // digits or '$' and hexadecimal digits; nothing may follow. ParseInteger("$1F") == 31.
 // Throws ConversionError "'<text>' is not a valid integer value" for any other form or a value

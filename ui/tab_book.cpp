@@ -370,6 +370,11 @@ void TTabBook::connectEvents()
     // Page "Triangles".
 
     // Page "Polygons".
+    connect(NumSide, &ui::SpinEdit::changed, this, guarded(&TTabBook::PolyUpdate, NumSide));
+    connect(SideLength, &QLineEdit::textChanged, this, guarded(&TTabBook::PolyUpdate, SideLength));
+    connect(FlagIn, &QCheckBox::toggled, this, guarded(&TTabBook::PolyUpdate, FlagIn));
+    connect(FlagOut, &QCheckBox::toggled, this, guarded(&TTabBook::PolyUpdate, FlagOut));
+    connect(PBPoly, &ui::TPaintBox::paint, this, guarded(&TTabBook::PBPolyPaint, PBPoly));
 
     // Page "Pyth. Triples".
 

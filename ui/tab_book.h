@@ -99,6 +99,11 @@ public:
     QPushButton *Button1;
 
     // Polygons page: state and handlers (polygon/polygon_page.cpp).
+    // The circles the drawing shows, as the last update found the two check boxes.
+    bool ShowInscribed = false;
+    bool ShowCircumscribed = false;
+    void PolyUpdate(QObject *Sender);
+    void PBPolyPaint(ui::TPaintBox *Sender);
 
     // Page "Pyth. Triples".
     ui::Bevel *BvPyth;

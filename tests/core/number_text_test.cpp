@@ -86,6 +86,7 @@ class ParseNumberTest : public testing::TestWithParam<ParseCase>
 TEST_P(ParseNumberTest, Accepts)
 {
     EXPECT_EQ(ParseNumber(GetParam().text), GetParam().value);
+    EXPECT_EQ(TryParseNumber(GetParam().text), GetParam().value) << "the same without errors";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,6 +115,7 @@ TEST_P(ParseNumberRefusalTest, RefusesWithTheWholeText)
     const std::string text = GetParam();
     EXPECT_THROW_MSG(ParseNumber(text), ConversionError,
                      "'" + text + "' is not a valid floating point value");
+    EXPECT_EQ(TryParseNumber(text), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseNumberRefusalTest,
@@ -143,6 +145,8 @@ TEST(ParseNumber, BeyondTheDoubleRangeOverflows)
 {
     EXPECT_THROW_MSG(ParseNumber("1e400"), FloatingPointError, "Floating point overflow");
     EXPECT_THROW_MSG(ParseNumber("-1e4000"), FloatingPointError, "Floating point overflow");
+    EXPECT_EQ(TryParseNumber("1e400"), std::nullopt) << "no number, and no error either";
+    EXPECT_EQ(TryParseNumber("-1e4000"), std::nullopt);
 }
 
 TEST(ParseNumber, ReadsTheRegionalDecimalSymbol)

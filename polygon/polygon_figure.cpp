@@ -1,0 +1,99 @@
+#include "polygon_figure.h"
+
+#include "polygon_values.h"
+
+#include "core/number_text.h"
+#include "core/numeric.h"
+
+#include <cmath>
+
+namespace polygon {
+
+namespace {
+
+using core::Extended;
+
+constexpr double kPi = core::PiValue;
+
+// Halves to even, in the floating-point unit's rounding mode. Magnitudes stay within the
+// radius, far inside the range of int.
+int roundToPixel(Extended x)
+{
+    return static_cast<int>(std::rint(x));
+}
+
+// Sums are taken in extended precision and stored as doubles, so the angle accumulates by
+// repeated addition exactly as it is stored.
+double addStored(double a, Extended b)
+{
+    return static_cast<double>(a + b);
+}
+
+class Tracer
+{
+public:
+    Tracer(int width, int height)
+        : m_cx(width / 2)
+        , m_cy(height / 2)
+    {
+    }
+
+    Point at(double angle, double radius) const
+    {
+        const Extended a = angle;
+        return {m_cx + roundToPixel(std::cos(a) * radius),
+                m_cy - roundToPixel(std::sin(a) * radius)};
+    }
+
+    // Starts at angle 0 and steps by 0.1 while the angle is below 6.3: 64 points, the last just
+    // below 6.3, and so a little past a full turn, which closes the circle.
+    Path circle(double radius) const
+    {
+        Path path {{m_cx + roundToPixel(radius), m_cy}};
+        for (double t = 0; t < 6.3; t = addStored(t, 0.1L))
+            path.push_back(at(t, radius));
+        return path;
+    }
+
+private:
+    int m_cx;
+    int m_cy;
+};
+
+} // namespace
+
+Figure polygonFigure(std::string_view sideCountText, int width, int height, bool circumscribed,
+                     bool inscribed)
+{
+    const std::optional<double> count = core::TryParseNumber(sideCountText);
+    if (!count || !(*count > 0) || *count > kMostSides)
+        return {};
+    const double n = *count;
+
+    const Tracer tracer(width, height);
+    const double rho = height / 3;
+    const double step = static_cast<double>(2 / static_cast<Extended>(n) * kPi);
+    const bool even = n / 2 == std::trunc(n / 2);
+    const double start =
+            even ? static_cast<double>(kPi / 2 - static_cast<Extended>(step) / 2) : kPi / 2;
+
+    Figure figure;
+    // One line more than there are sides: the first ends where the pen stands, the last closes
+    // the outline.
+    figure.polygon.push_back(tracer.at(start, rho));
+    const int lines = static_cast<int>(std::rint(n)) + 1;
+    double a = start;
+    for (int i = 0; i < lines; ++i) {
+        figure.polygon.push_back(tracer.at(a, rho));
+        a = addStored(a, step);
+    }
+
+    if (circumscribed)
+        figure.circumscribed = tracer.circle(rho);
+    if (inscribed)
+        figure.inscribed =
+                tracer.circle(static_cast<double>(std::cos(static_cast<Extended>(step) / 2) * rho));
+    return figure;
+}
+
+} // namespace polygon

@@ -1,0 +1,426 @@
+#include "polygon/polygon_values.h"
+#include "ui/tab_book.h"
+
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+constexpr int kPolygonsPage = 2;
+
+class PolygonPageTest : public WindowFixture
+{
+protected:
+    // The page's results, in the order the send block reads them.
+    std::vector<QString> results() const
+    {
+        return {window.LName->caption(),   window.LIntAng->caption(), window.LExtAng->caption(),
+                window.LTotAng->caption(), window.LArea->caption(),   window.LOuterR->caption(),
+                window.LOuterA->caption(), window.LInnerR->caption(), window.LInnerA->caption(),
+                window.LBigPi->caption(),  window.LSmallPi->caption()};
+    }
+
+    static std::vector<QString> expectedResults(int n, double l)
+    {
+        const polygon::Captions c = polygon::polygonCaptions(n, l);
+        std::vector<std::string> texts {c.name,       c.interiorAngle, c.exteriorAngle,
+                                        c.angleSum,   c.area,          c.outerRadius,
+                                        c.outerArea,  c.innerRadius,   c.innerArea,
+                                        c.upperBound, c.lowerBound};
+        std::vector<QString> shown;
+        for (const std::string &t : texts)
+            shown.push_back(QString::fromStdString(t));
+        return shown;
+    }
+
+    // Replaces the whole text of a focused control as a user would: select all, then type.
+    static void typeOver(QWidget *control, const QString &text)
+    {
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(control, text);
+    }
+
+    QImage drawing() const { return window.PBPoly->grab().toImage(); }
+    bool inked(const QImage &image, int x, int y) const
+    {
+        return image.pixelColor(x, y) == QColor(Qt::black);
+    }
+};
+
+TEST_F(PolygonPageTest, DesignCaptionsUntilTheFirstUpdate)
+{
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("TRIANGLE"));
+    EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle"));
+    EXPECT_FALSE(window.LInnerR->isHidden());
+    EXPECT_FALSE(window.LOuterA->isHidden());
+    EXPECT_FALSE(window.ShowInscribed);
+    EXPECT_FALSE(window.ShowCircumscribed);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PolygonPageTest, EveryLabelShowsItsValue)
+{
+    window.NumSide->setText(QStringLiteral("7"));
+    EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 128.57 degrees"));
+    EXPECT_EQ(window.LExtAng->caption(), QStringLiteral("Exterior angle = 51.43 degrees"));
+    EXPECT_EQ(window.LTotAng->caption(), QStringLiteral("Sum of interior angles = 900 degrees"));
+    EXPECT_EQ(window.LBigPi->caption(), QStringLiteral("Upper Bound = 3.37102"));
+    EXPECT_EQ(window.LSmallPi->caption(), QStringLiteral("Lower Bound = 3.03719"));
+    EXPECT_EQ(window.LOuterR->caption(), QStringLiteral("Radius, Outer Circle = 1.152"));
+    EXPECT_EQ(window.LOuterA->caption(), QStringLiteral("Area, Outer Circle   = 4.172"));
+    EXPECT_EQ(window.LInnerR->caption(), QStringLiteral("Radius, Inner Circle = 1.038"));
+    EXPECT_EQ(window.LInnerA->caption(), QStringLiteral("Area, Inner Circle   = 3.387"));
+    EXPECT_EQ(window.LArea->caption(), QStringLiteral("Area of polygon = 3.6339"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("HEPTAGON"));
+
+    window.SideLength->setText(QStringLiteral("2"));
+    EXPECT_EQ(window.LArea->caption(), QStringLiteral("Area of polygon = 14.5356"))
+            << "the length's change updates too: four times the area";
+    EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 128.57 degrees"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+struct CorrectionCase
+{
+    const char *name;
+    const char *length; // typed first
+    const char *count; // then this
+    const char *countAfter;
+    const char *lengthAfter;
+    int n;
+    double l;
+    friend std::ostream &operator<<(std::ostream &os, const CorrectionCase &c)
+    {
+        return os << c.name;
+    }
+};
+
+class CorrectionTest : public PolygonPageTest, public testing::WithParamInterface<CorrectionCase>
+{
+};
+
+// A corrected text is written back into its control; the write runs the update again, nested,
+// and the page ends as if the corrected texts had been typed.
+TEST_P(CorrectionTest, TextsAreCorrectedAndThePageShowsTheirValues)
+{
+    const CorrectionCase &c = GetParam();
+    window.NumSide->setText(QStringLiteral("5"));
+    window.SideLength->setText(QString::fromLatin1(c.length));
+    window.NumSide->setText(QString::fromLatin1(c.count));
+    EXPECT_EQ(window.NumSide->text(), QString::fromLatin1(c.countAfter));
+    EXPECT_EQ(window.SideLength->text(), QString::fromLatin1(c.lengthAfter));
+    EXPECT_EQ(results(), expectedResults(c.n, c.l));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Table, CorrectionTest,
+        testing::Values(CorrectionCase {"BlankCount", "1", "", "3", "1", 3, 1},
+                        CorrectionCase {"CountWithLeadingSpace", "1", " 7", "3", "1", 3, 1},
+                        CorrectionCase {"Count1000", "1", "1000", "999", "1", 999, 1},
+                        CorrectionCase {"Count1000Length1_6", "1.6", "1000", "999", "1.6", 999,
+                                        1.6},
+                        CorrectionCase {"Perimeter1600Stands", "4", "400", "400", "4", 400, 4},
+                        CorrectionCase {"Perimeter1604Resets", "4.01", "400", "400", "1", 400, 1},
+                        CorrectionCase {"Gon999Length2Resets", "2", "999", "999", "1", 999, 1},
+                        CorrectionCase {"Count1000Length2Resets", "2", "1000", "999", "1", 999, 1},
+                        CorrectionCase {"BlankLength", "", "5", "5", "1", 5, 1},
+                        CorrectionCase {"LengthWithLeadingSpace", " 2", "5", "5", "1", 5, 1}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PolygonPageTest, LengthTypedPastThePerimeterLimitResets)
+{
+    window.NumSide->setText(QStringLiteral("400"));
+    window.SideLength->setText(QStringLiteral("4.01"));
+    EXPECT_EQ(window.SideLength->text(), QStringLiteral("1"));
+    EXPECT_EQ(results(), expectedResults(400, 1));
+    window.SideLength->setText(QStringLiteral("4"));
+    EXPECT_EQ(window.SideLength->text(), QStringLiteral("4"));
+    EXPECT_EQ(results(), expectedResults(400, 4));
+}
+
+TEST_F(PolygonPageTest, HiddenCircleLabelsStillChange)
+{
+    window.NumSide->setText(QStringLiteral("4"));
+    EXPECT_TRUE(window.LInnerR->isHidden());
+    EXPECT_TRUE(window.LInnerA->isHidden());
+    EXPECT_TRUE(window.LOuterR->isHidden());
+    EXPECT_TRUE(window.LOuterA->isHidden());
+    EXPECT_FALSE(window.LBigPi->isHidden()) << "the bounds stay in view";
+    EXPECT_FALSE(window.LSmallPi->isHidden());
+    window.SideLength->setText(QStringLiteral("2"));
+    EXPECT_EQ(window.LInnerR->caption(), QStringLiteral("Radius, Inner Circle = 1"));
+    EXPECT_EQ(window.LOuterA->caption(), QStringLiteral("Area, Outer Circle   = 6.283"));
+
+    window.FlagIn->click();
+    EXPECT_TRUE(window.ShowInscribed);
+    EXPECT_FALSE(window.ShowCircumscribed);
+    EXPECT_FALSE(window.LInnerR->isHidden());
+    EXPECT_FALSE(window.LInnerA->isHidden());
+    EXPECT_TRUE(window.LOuterR->isHidden());
+    EXPECT_EQ(window.LInnerA->caption(), QStringLiteral("Area, Inner Circle   = 3.142"));
+
+    window.FlagOut->click();
+    window.FlagIn->click();
+    EXPECT_FALSE(window.ShowInscribed);
+    EXPECT_TRUE(window.ShowCircumscribed);
+    EXPECT_TRUE(window.LInnerR->isHidden());
+    EXPECT_FALSE(window.LOuterR->isHidden());
+    EXPECT_FALSE(window.LOuterA->isHidden());
+    EXPECT_EQ(window.LOuterR->caption(), QStringLiteral("Radius, Outer Circle = 1.414"));
+}
+
+TEST_F(PolygonPageTest, AnUpdateResetsTheSendButtonAFailedOneDoesNot)
+{
+    window.BPlyToMemo->setText(QStringLiteral("Sent"));
+    window.NumSide->setText(QStringLiteral("6"));
+    EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Send to Last Page"));
+
+    window.BPlyToMemo->setText(QStringLiteral("Sent"));
+    window.SideLength->setText(QStringLiteral("abc"));
+    EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Sent"));
+    window.FlagIn->click();
+    EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Sent"));
+}
+
+// A text that is no number ends the update at its conversion with the error box; the labels,
+// the flags and the send button keep what they had, and a correction already made stays.
+TEST_F(PolygonPageTest, TextsThatAreNoNumbersGiveTheConversionBox)
+{
+    window.NumSide->setText(QStringLiteral("8"));
+    const std::vector<QString> before = results();
+
+    window.NumSide->setText(QStringLiteral("-"));
+    window.NumSide->setText(QStringLiteral("8x"));
+    window.SideLength->setText(QStringLiteral("1,5"));
+    window.FlagOut->click();
+    ASSERT_EQ(messages.boxes.size(), 4u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'-' is not a valid integer value."));
+    EXPECT_EQ(messages.boxes[1].text, QStringLiteral("'8x' is not a valid integer value."));
+    EXPECT_EQ(messages.boxes[2].text, QStringLiteral("'8x' is not a valid integer value."));
+    EXPECT_EQ(messages.boxes[3].text, QStringLiteral("'8x' is not a valid integer value."))
+            << "every update stops at the count";
+    EXPECT_EQ(results(), before);
+    EXPECT_FALSE(window.ShowCircumscribed) << "the flag keeps its value";
+    EXPECT_TRUE(window.LOuterR->isHidden());
+
+    messages.boxes.clear();
+    window.NumSide->setText(QStringLiteral("8"));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'1,5' is not a valid floating point value."));
+    EXPECT_EQ(results(), before);
+
+    // A count of 1000 is corrected before the length fails: once in the nested run that the
+    // correction raises, and once in the run that wrote it.
+    messages.boxes.clear();
+    window.NumSide->setText(QStringLiteral("1000"));
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("999"));
+    EXPECT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(results(), before);
+}
+
+struct NoPolygonCase
+{
+    const char *count;
+    const char *length;
+    friend std::ostream &operator<<(std::ostream &os, const NoPolygonCase &c)
+    {
+        return os << c.count << " x " << c.length;
+    }
+};
+
+class NoPolygonPageTest : public PolygonPageTest, public testing::WithParamInterface<NoPolygonCase>
+{
+};
+
+// Counts below three and lengths of zero or below, which typing passes through, show no box
+// and no value: each caption without its value, and NO POLYGON for the name.
+TEST_P(NoPolygonPageTest, NoBoxAndNoValue)
+{
+    window.BPlyToMemo->setText(QStringLiteral("Sent"));
+    window.FlagIn->setChecked(true);
+    window.SideLength->setText(QString::fromLatin1(GetParam().length));
+    window.NumSide->setText(QString::fromLatin1(GetParam().count));
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("NO POLYGON"));
+    EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = "));
+    EXPECT_EQ(window.LInnerA->caption(), QStringLiteral("Area, Inner Circle   = "));
+    EXPECT_EQ(window.LArea->caption(), QStringLiteral("Area of polygon = "));
+    EXPECT_EQ(window.LBigPi->caption(), QStringLiteral("Upper Bound = "));
+    EXPECT_EQ(window.NumSide->text(), QString::fromLatin1(GetParam().count)) << "not corrected";
+    EXPECT_EQ(window.SideLength->text(), QString::fromLatin1(GetParam().length));
+    EXPECT_FALSE(window.LInnerR->isHidden()) << "the rest of the update still runs";
+    EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Send to Last Page"));
+    showPage(kPolygonsPage);
+    drawing();
+    EXPECT_TRUE(messages.boxes.empty()) << "nor does the drawing show one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoPolygonPageTest,
+                         testing::Values(NoPolygonCase {"1", "1"}, NoPolygonCase {"2", "1"},
+                                         NoPolygonCase {"0", "1"}, NoPolygonCase {"-4", "1"},
+                                         NoPolygonCase {"5", "0"}, NoPolygonCase {"5", "0."},
+                                         NoPolygonCase {"5", "."}, NoPolygonCase {"5", "-2"},
+                                         NoPolygonCase {"-1", "-1"}));
+
+TEST_F(PolygonPageTest, TheDrawingFollowsTheCountAndTheCircleFlags)
+{
+    showPage(kPolygonsPage);
+    window.NumSide->setText(QStringLiteral("4"));
+    settle();
+    QImage image = drawing();
+    EXPECT_TRUE(inked(image, 205, 73));
+    EXPECT_TRUE(inked(image, 77, 201));
+    EXPECT_TRUE(inked(image, 141, 73)) << "the top side";
+    EXPECT_FALSE(inked(image, 141, 137)) << "nothing filled";
+    EXPECT_FALSE(inked(image, 232, 137)) << "no circle yet";
+
+    window.FlagOut->click();
+    image = drawing();
+    EXPECT_TRUE(inked(image, 232, 137));
+    EXPECT_TRUE(inked(image, 141, 46)) << "the top of the circumscribed circle";
+    EXPECT_FALSE(inked(image, 141, 73 + 9)) << "no inscribed circle";
+    window.FlagIn->click();
+    image = drawing();
+    EXPECT_TRUE(inked(image, 205, 137)) << "the inscribed circle meets the right side";
+    EXPECT_TRUE(inked(image, 141, 73));
+
+    window.SideLength->setText(QStringLiteral("3"));
+    EXPECT_EQ(drawing(), image) << "the length plays no part";
+    window.NumSide->setText(QStringLiteral("3"));
+    image = drawing();
+    EXPECT_TRUE(inked(image, 141, 46));
+    EXPECT_FALSE(inked(image, 77, 201)) << "the square is gone";
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PolygonPageTest, ATextThatIsNoNumberDrawsNothingAndShowsNoBox)
+{
+    showPage(kPolygonsPage);
+    window.FlagOut->click();
+    window.NumSide->setText(QStringLiteral("12-"));
+    ASSERT_EQ(messages.boxes.size(), 1u) << "the update's conversion box only";
+    const QImage image = drawing();
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            ASSERT_FALSE(inked(image, x, y)) << x << ", " << y;
+    settle();
+    EXPECT_EQ(messages.boxes.size(), 1u);
+}
+
+// Spins and types the count as a user would.
+class PolygonSpinTest : public PolygonPageTest
+{
+protected:
+    void SetUp() override
+    {
+        showPage(kPolygonsPage);
+        window.NumSide->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(window.NumSide->hasFocus());
+    }
+
+    QPoint arrow(QStyle::SubControl which) const
+    {
+        QStyleOptionSpinBox option;
+        option.initFrom(window.NumSide);
+        option.subControls = QStyle::SC_All;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        option.frame = true;
+        return window.NumSide->style()
+                ->subControlRect(QStyle::CC_SpinBox, &option, which, window.NumSide)
+                .center();
+    }
+};
+
+TEST_F(PolygonSpinTest, ArrowKeysAndButtonsStepTheCount)
+{
+    QTest::keyClick(window.NumSide, Qt::Key_Up);
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("4"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("SQUARE"));
+    EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 90 degrees"));
+    QTest::keyClick(window.NumSide, Qt::Key_Down);
+    QTest::keyClick(window.NumSide, Qt::Key_Down);
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("3")) << "held at the minimum";
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("TRIANGLE"));
+
+    QTest::mouseClick(window.NumSide, Qt::LeftButton, {}, arrow(QStyle::SC_SpinBoxUp));
+    QTest::mouseClick(window.NumSide, Qt::LeftButton, {}, arrow(QStyle::SC_SpinBoxUp));
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("5"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("PENTAGON"));
+    QTest::mouseClick(window.NumSide, Qt::LeftButton, {}, arrow(QStyle::SC_SpinBoxDown));
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("4"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("SQUARE"));
+
+    typeOver(window.NumSide, QStringLiteral("999"));
+    QTest::keyClick(window.NumSide, Qt::Key_Up);
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("999")) << "held at the maximum";
+    QTest::keyClick(window.NumSide, Qt::Key_Down);
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("998-GON"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PolygonSpinTest, TypingPassesThroughCountsBelowThreeWithoutABox)
+{
+    typeOver(window.NumSide, QStringLiteral("1"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("NO POLYGON"));
+    QTest::keyClicks(window.NumSide, QStringLiteral("2"));
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("12"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("DODECAGON"));
+    EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 150 degrees"));
+    EXPECT_TRUE(messages.boxes.empty());
+
+    // 1000 passes through 1, 10 and 100, and is corrected to 999 as the last digit lands.
+    typeOver(window.NumSide, QStringLiteral("100"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("HECTOGON"));
+    QTest::keyClicks(window.NumSide, QStringLiteral("0"));
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("999"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("999-GON"));
+    EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 179.64 degrees"));
+    QTest::keyClick(window.NumSide, Qt::Key_Down);
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("998")) << "the spin edit carries on";
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PolygonSpinTest, LeavingBringsTheCountIntoRange)
+{
+    typeOver(window.NumSide, QStringLiteral("1"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("NO POLYGON"));
+    QTest::keyClick(window.NumSide, Qt::Key_Tab);
+    EXPECT_TRUE(window.SideLength->hasFocus());
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("3"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("TRIANGLE"));
+    EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 60 degrees"));
+
+    // The minus sign alone is no number: the box, once. Then -5 is no polygon until leaving.
+    window.NumSide->setFocus(Qt::TabFocusReason);
+    typeOver(window.NumSide, QStringLiteral("-5"));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'-' is not a valid integer value."));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("NO POLYGON"));
+    window.SideLength->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("3"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("TRIANGLE"));
+    EXPECT_EQ(messages.boxes.size(), 1u);
+}
+
+TEST_F(PolygonSpinTest, TypingALengthPassesThroughZeroWithoutABox)
+{
+    window.SideLength->setFocus(Qt::TabFocusReason);
+    typeOver(window.SideLength, QStringLiteral("0.5"));
+    EXPECT_EQ(window.SideLength->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(window.LArea->caption(), QStringLiteral("Area of polygon = 0.1083"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("TRIANGLE"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+} // namespace
