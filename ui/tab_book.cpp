@@ -372,6 +372,9 @@ void TTabBook::connectEvents()
     // Page "Polygons".
 
     // Page "Pyth. Triples".
+    connect(SpinU, &ui::SpinEdit::changed, this, guarded(&TTabBook::PythUpdate, SpinU));
+    connect(SpinV, &ui::SpinEdit::changed, this, guarded(&TTabBook::PythUpdate, SpinV));
+    connect(PBTriple, &ui::TPaintBox::paint, this, guarded(&TTabBook::PBTriplePaint, PBTriple));
 
     // Page "Save Text".
 }
