@@ -377,6 +377,9 @@ void TTabBook::connectEvents()
     connect(PBPoly, &ui::TPaintBox::paint, this, guarded(&TTabBook::PBPolyPaint, PBPoly));
 
     // Page "Pyth. Triples".
+    connect(SpinU, &ui::SpinEdit::changed, this, guarded(&TTabBook::PythUpdate, SpinU));
+    connect(SpinV, &ui::SpinEdit::changed, this, guarded(&TTabBook::PythUpdate, SpinV));
+    connect(PBTriple, &ui::TPaintBox::paint, this, guarded(&TTabBook::PBTriplePaint, PBTriple));
 
     // Page "Save Text".
 }

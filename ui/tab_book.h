@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pythagoras/triple.h"
 #include "ui/message_service.h"
 #include "ui/widgets.h"
 
@@ -118,6 +119,9 @@ public:
     QPushButton *Button2;
 
     // Pyth. Triples page: state and handlers (pythagoras/pythagoras_page.cpp).
+    pythagoras::Triple PythTriple;
+    void PythUpdate(QObject *Sender);
+    void PBTriplePaint(ui::TPaintBox *Sender);
 
     // Page "Save Text".
     ui::Panel *BackgroundPanel;
