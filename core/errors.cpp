@@ -20,7 +20,7 @@ const char *messageOf(FloatingPointError::Kind kind)
 } // namespace
 
 FloatingPointError::FloatingPointError(Kind kind)
-    : std::runtime_error(messageOf(kind))
+    : Error(messageOf(kind))
     , m_kind(kind)
 {
 }

@@ -8,26 +8,20 @@
 #include <cstdint>
 #include <string>
 
-namespace {
-
-// A blank generator reads as 1 and gets "1" written back; that write raises the change event,
-// so the update runs once more, nested, and ends in the state this run goes on to reach.
-std::int32_t readGenerator(ui::SpinEdit *spin)
-{
-    const std::string text = spin->text().toStdString();
-    if (core::IsBlank(text)) {
-        spin->setText(QStringLiteral("1"));
-        return 1;
-    }
-    return core::ParseInteger(text);
-}
-
-} // namespace
-
 void TTabBook::PythUpdate(QObject *)
 {
     // Both generators are read before anything is stored: a text that is no whole number ends
     // the update here, and the triple, the caption and the drawing stay as they were.
+    // A blank generator reads as 1 and gets "1" written back; that write raises the change
+    // event, so the update runs once more, nested, and ends in the state this run goes on to.
+    const auto readGenerator = [this](ui::SpinEdit *spin) -> std::int32_t {
+        const std::string text = spin->text().toStdString();
+        if (core::IsBlank(text)) {
+            writeText(spin, QStringLiteral("1"));
+            return 1;
+        }
+        return core::ParseInteger(text);
+    };
     const std::int32_t u = readGenerator(SpinU);
     const std::int32_t v = readGenerator(SpinV);
     PythTriple = pythagoras::tripleFromGenerators(u, v);

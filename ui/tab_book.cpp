@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include <utility>
+
 using ui::Label;
 
 namespace {
@@ -386,13 +388,30 @@ void TTabBook::connectEvents()
 
 void TTabBook::runGuarded(const std::function<void()> &handler)
 {
+    // A handler that runs nested, inside another handler's text write, hands its error on to
+    // that handler (see writeText) instead of showing a box of its own.
+    const bool nested = m_handlerDepth > 0;
+    ++m_handlerDepth;
+    QString message;
     try {
         handler();
-    } catch (const core::ConversionError &error) {
-        m_messages->showError(this, QString::fromStdString(error.what()));
-    } catch (const core::FloatingPointError &error) {
-        m_messages->showError(this, QString::fromStdString(error.what()));
+    } catch (const core::Error &error) {
+        message = QString::fromStdString(error.what());
+        if (nested)
+            m_nestedError = std::current_exception();
     }
+    --m_handlerDepth;
+    if (!nested) {
+        m_nestedError = nullptr;
+        if (!message.isEmpty())
+            m_messages->showError(this, message);
+    }
+}
+
+void TTabBook::raiseNestedError()
+{
+    if (m_nestedError)
+        std::rethrow_exception(std::exchange(m_nestedError, nullptr));
 }
 
 void TTabBook::FormActivate(QObject *)

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 class QCheckBox;
@@ -134,8 +135,9 @@ public:
     // Window events.
     void FormActivate(QObject *Sender);
 
-    // Runs a handler; a conversion error or floating-point fault that escapes it ends it there
-    // and shows the standard error box. This is the program's only catch of those errors.
+    // Runs a handler; an error that escapes it (a conversion error, a floating-point fault, an
+    // output that could not be made) ends it there and shows the standard error box. This is
+    // the program's only catch of those errors.
     void runGuarded(const std::function<void()> &handler);
 
 protected:
@@ -151,12 +153,26 @@ private:
     void setTabOrders();
     void connectEvents();
 
+    // Writes a control's text from inside a handler. The control's change event runs its
+    // handler at once, nested inside the write; an error that ends the nested run ends this
+    // handler too, right here, so one action shows one error box.
+    template<typename Control>
+    void writeText(Control *control, const QString &text)
+    {
+        control->setText(text);
+        raiseNestedError();
+    }
+
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
     {
         return [this, handler, sender] { runGuarded([&] { (this->*handler)(sender); }); };
     }
 
+    void raiseNestedError();
+
     ui::MessageService *m_messages;
     bool m_activated = false;
+    int m_handlerDepth = 0;
+    std::exception_ptr m_nestedError;
 };

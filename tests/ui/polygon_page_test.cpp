@@ -220,12 +220,13 @@ TEST_F(PolygonPageTest, TextsThatAreNoNumbersGiveTheConversionBox)
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'1,5' is not a valid floating point value."));
     EXPECT_EQ(results(), before);
 
-    // A count of 1000 is corrected before the length fails: once in the nested run that the
-    // correction raises, and once in the run that wrote it.
+    // A count of 1000 is corrected before the length fails: the nested run that the correction
+    // raises fails, and its error ends the run that wrote it, with one box for the one action.
     messages.boxes.clear();
     window.NumSide->setText(QStringLiteral("1000"));
     EXPECT_EQ(window.NumSide->text(), QStringLiteral("999"));
-    EXPECT_EQ(messages.boxes.size(), 2u);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'1,5' is not a valid floating point value."));
     EXPECT_EQ(results(), before);
 }
 
