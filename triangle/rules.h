@@ -57,7 +57,7 @@ void SolveASA(double angle1, double side, double angle2, double &side1, double &
 // short: RESET", box untouched, when the opposite side is shorter than the height over the
 // adjacent side, or when the angle is a right or obtuse one and the opposite side not longer
 // than the adjacent side.
-// SolveSSA(PiValue / 6, 10, 6, ...) gives angleAdj 0.985, thirdSide 11.977, thirdAngle 1.633.
+// SolveSSA(30 degrees, 10, 6, ...) gives angleAdj 0.985, thirdSide 11.977, thirdAngle 1.633.
 void SolveSSA(double angle, double adjacent, double opposite, double &angleAdj, double &thirdSide,
               double &thirdAngle, CaptionTarget &caption, SecondSolutionBox &secondSolution);
 

@@ -264,8 +264,9 @@ TEST(SolveSAS, RightAngleLeavesTheHypotenuseJustShortOfFive)
 {
     double A = 0, c = 0, B = 0;
     RecordingControls controls;
-    SolveSAS(3, degrees(90), 4, A, c, B, controls);
+    SolveSAS(3, PiValue / 2, 4, A, c, B, controls);
     EXPECT_EQ(c, 4.9999999999999964);
+    EXPECT_EQ(degrees(90), PiValue / 2) << "90 typed in degrees is the same angle";
 }
 
 // A degenerate triangle has a straight angle, pi, where ArcCos gives a negative zero.
