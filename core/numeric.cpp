@@ -78,6 +78,18 @@ double RoundToDecimals(double x, std::int16_t n)
     return StoreDouble(Divide(m, Power(10, n)));
 }
 
+bool RoundToDecimalsInRange(double x, std::int16_t n)
+{
+    // The steps of RoundToDecimals and Power, each fault answered by false.
+    const double scale = static_cast<double>(std::exp(std::log(static_cast<Extended>(10)) * n));
+    if (std::isinf(scale) || scale == 0)
+        return false;
+    const Extended whole = std::rint(static_cast<Extended>(x) * scale);
+    if (!(whole >= kInt32Min && whole <= kInt32Max))
+        return false;
+    return !std::isinf(static_cast<double>(whole / scale));
+}
+
 double ArcSin(double x)
 {
     if (x == 1)

@@ -30,6 +30,10 @@ double Power(double a, double b);
 // RoundToDecimals(2147484, 3) throws, RoundToDecimals(2147483, 3) == 2147483.
 double RoundToDecimals(double x, std::int16_t n);
 
+// Whether RoundToDecimals(x, n) gives a value rather than a fault; never throws itself.
+// RoundToDecimalsInRange(21474836.47, 2) is true, RoundToDecimalsInRange(21474836.48, 2) false.
+bool RoundToDecimalsInRange(double x, std::int16_t n);
+
 // Nearest whole number, halves to even: RoundToInteger(2.5) == 2, RoundToInteger(3.5) == 4.
 // Throws InvalidOperation outside the signed 32-bit range.
 std::int32_t RoundToInteger(Extended x);

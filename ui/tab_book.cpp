@@ -370,6 +370,21 @@ void TTabBook::connectEvents()
     // FormActivate runs from changeEvent, the first time the window becomes active.
 
     // Page "Triangles".
+    connect(BCalculate, &QPushButton::clicked, this,
+            guarded(&TTabBook::BCalculateClick, BCalculate));
+    for (ui::Edit *edit : {EAngleA, EAngleB, EAngleC, ESidea, ESideb, ESidec})
+        connect(edit, &ui::Edit::exited, this, guarded(&TTabBook::BCalculateClick, edit));
+    connect(CSoln2, &QCheckBox::toggled, this, guarded(&TTabBook::BCalculateClick, CSoln2));
+    connect(DegRad, &QCheckBox::toggled, this, guarded(&TTabBook::BCalculateClick, DegRad));
+    connect(BReset, &QPushButton::clicked, this, guarded(&TTabBook::BResetClick, BReset));
+    connect(EAngleA, &ui::Edit::clicked, this, guarded(&TTabBook::EAngleAEnter, EAngleA));
+    connect(EAngleB, &ui::Edit::clicked, this, guarded(&TTabBook::EAngleBEnter, EAngleB));
+    connect(EAngleC, &ui::Edit::clicked, this, guarded(&TTabBook::EAngleCEnter, EAngleC));
+    connect(ESidea, &ui::Edit::clicked, this, guarded(&TTabBook::ESideaEnter, ESidea));
+    connect(ESideb, &ui::Edit::clicked, this, guarded(&TTabBook::ESidebEnter, ESideb));
+    connect(ESidec, &ui::Edit::clicked, this, guarded(&TTabBook::ESidecEnter, ESidec));
+    connect(PBTriangle, &ui::TPaintBox::paint, this,
+            guarded(&TTabBook::PBTrianglePaint, PBTriangle));
 
     // Page "Polygons".
     connect(NumSide, &ui::SpinEdit::changed, this, guarded(&TTabBook::PolyUpdate, NumSide));

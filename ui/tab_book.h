@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pythagoras/triple.h"
+#include "triangle/values.h"
 #include "ui/message_service.h"
 #include "ui/widgets.h"
 
@@ -71,6 +72,21 @@ public:
     QPushButton *BPrint;
 
     // Triangles page: state and handlers (triangle/triangle_page.cpp).
+    // 1 side a, 2 angle C, 3 side b, 4 angle A, 5 side c, 6 angle B; angles in radians.
+    triangle::Values TriangleValues;
+    bool TriangleSolved = false;
+    double AngleFactor = 0; // typed angle to radians
+    double AngleDisplayFactor = 0; // radians to the unit shown
+    void BCalculateClick(QObject *Sender);
+    void BResetClick(QObject *Sender);
+    void EAngleAEnter(QObject *Sender);
+    void EAngleBEnter(QObject *Sender);
+    void EAngleCEnter(QObject *Sender);
+    void ESideaEnter(QObject *Sender);
+    void ESidebEnter(QObject *Sender);
+    void ESidecEnter(QObject *Sender);
+    void PBTrianglePaint(ui::TPaintBox *Sender);
+    void ReadTriangleInput(ui::Edit *edit, int index);
 
     // Page "Polygons".
     ui::TPaintBox *PBPoly;

@@ -81,6 +81,36 @@ TEST(RoundToDecimals, FailsBeyondThe32BitRange)
                      "Invalid floating point operation");
 }
 
+TEST(RoundToDecimals, InRangeTellsWhetherRoundingSucceeds)
+{
+    struct Row
+    {
+        double x;
+        std::int16_t decimals;
+        bool inRange;
+    };
+    const Row rows[] = {
+            {21474836.47, 2, true},   {21474836.48, 2, false},
+            {-21474836.48, 2, true},  {-21474836.49, 2, false},
+            {2147483, 3, true},       {2147484, 3, false},
+            {-2147483.649, 3, false}, {0, 2, true},
+            {1e300, 2, false},        {0.5, 400, false}, // Power(10, 400) overflows
+            {0.5, -400, false}, // Power(10, -400) is zero, and 0 / 0 is invalid
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(RoundToDecimalsInRange(row.x, row.decimals), row.inRange)
+                << row.x << " to " << row.decimals << " decimals";
+        bool rounded = true;
+        try {
+            RoundToDecimals(row.x, row.decimals);
+        } catch (const FloatingPointError &) {
+            rounded = false;
+        }
+        EXPECT_EQ(rounded, row.inRange)
+                << "RoundToDecimals(" << row.x << ", " << row.decimals << ") disagrees";
+    }
+}
+
 TEST(WholeNumbers, RoundAndTruncateWithin32Bits)
 {
     EXPECT_EQ(RoundToInteger(2.5L), 2);

@@ -1,0 +1,260 @@
+#include "triangle/figure.h"
+
+#include "core/numeric.h"
+#include "triangle/calculation.h"
+
+#include "triangle/recording_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using core::PiValue;
+using namespace triangle;
+
+namespace triangle {
+void PrintTo(const Point &p, std::ostream *os)
+{
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+void PrintTo(const ControlPlace &p, std::ostream *os)
+{
+    *os << "Left " << p.left << ", Top " << p.top;
+}
+} // namespace triangle
+
+namespace {
+
+constexpr int kWidth = 369;
+constexpr int kHeight = 308;
+const double kDegree = core::StoreDouble(static_cast<core::Extended>(PiValue) / 180);
+const double kDegreesShown = core::StoreDouble(1 / static_cast<core::Extended>(kDegree));
+
+// The triangle solved from texts typed in degrees, as the page does it.
+Values solvedFrom(const char *a, const char *C, const char *b, const char *A, const char *c,
+                  const char *B)
+{
+    Values v;
+    const char *texts[7] = {nullptr, a, C, b, A, c, B};
+    for (int index = 1; index <= 6; ++index)
+        v[index] = ReadInput(texts[index], index, kDegree).value;
+    RecordingControls controls;
+    CarryOut(kDispatchTable[InputMask(v)], v, controls, controls);
+    EXPECT_EQ(controls.captions.size(), 1u);
+    return v;
+}
+
+struct Expected
+{
+    Point C, B, A;
+    std::vector<PlacedText> texts;
+};
+
+void expectFigure(const Figure &figure, const Expected &expected)
+{
+    ASSERT_TRUE(figure.outline.has_value());
+    EXPECT_EQ(figure.outline->C, expected.C);
+    EXPECT_EQ(figure.outline->B, expected.B);
+    EXPECT_EQ(figure.outline->A, expected.A);
+    ASSERT_EQ(figure.texts.size(), expected.texts.size());
+    for (std::size_t i = 0; i < expected.texts.size(); ++i) {
+        EXPECT_EQ(figure.texts[i].text, expected.texts[i].text) << "text " << i;
+        EXPECT_EQ(figure.texts[i].at, expected.texts[i].at) << expected.texts[i].text;
+    }
+}
+
+TEST(TriangleFigure, DefaultTriangleNamesItsQuantities)
+{
+    // 150 * 600 / 450 lies just below 200 and truncates to 199, so x0 = 75.
+    const Expected expected {{75, 250},
+                             {175, 76},
+                             {274, 250},
+                             {{{105, 153}, "side a"},
+                              {{234, 153}, "side c"},
+                              {{174, 265}, "side b"},
+                              {{60, 250}, "Angle C"},
+                              {{175, 61}, "Angle B"},
+                              {{274, 250}, "Angle A"}}};
+    expectFigure(TriangleFigure(Values(), false, 0, kWidth, kHeight), expected);
+    // Whatever the stored values, the picture is the default one while not solved.
+    expectFigure(TriangleFigure(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
+                                kWidth, kHeight),
+                 expected);
+}
+
+TEST(TriangleFigure, RightTriangleInDegrees)
+{
+    const Values v = solvedFrom("3", "0", "4", "0", "5", "0");
+    // Legs of 150 and 200 pixels, B straight above C.
+    expectFigure(TriangleFigure(v, true, kDegreesShown, kWidth, kHeight),
+                 {{74, 239},
+                  {74, 89},
+                  {274, 239},
+                  {{{44, 158}, " a = 3 "},
+                   {{194, 158}, " c = 5 "},
+                   {{174, 257}, " b = 4 "},
+                   {{59, 245}, "C = 90"},
+                   {{74, 74}, "B = 53.13"},
+                   {{279, 245}, "A = 36.87"}}});
+    // Ten times the size, the same outline.
+    expectFigure(TriangleFigure(solvedFrom("30", "0", "40", "0", "50", "0"), true, kDegreesShown,
+                                kWidth, kHeight),
+                 {{74, 239},
+                  {74, 89},
+                  {274, 239},
+                  {{{44, 158}, " a = 30 "},
+                   {{194, 158}, " c = 50 "},
+                   {{174, 257}, " b = 40 "},
+                   {{59, 245}, "C = 90"},
+                   {{74, 74}, "B = 53.13"},
+                   {{279, 245}, "A = 36.87"}}});
+}
+
+TEST(TriangleFigure, AnglesInRadiansShowTwoDecimals)
+{
+    const Figure figure =
+            TriangleFigure(solvedFrom("3", "0", "4", "0", "5", "0"), true, 1, kWidth, kHeight);
+    ASSERT_EQ(figure.texts.size(), 6u);
+    EXPECT_EQ(figure.texts[3].text, "C = 1.57");
+    EXPECT_EQ(figure.texts[4].text, "B = 0.93");
+    EXPECT_EQ(figure.texts[5].text, "A = 0.64");
+}
+
+TEST(TriangleFigure, ObtuseAngleAtC)
+{
+    // a = 1, C = 120, b = 1: B is the leftmost point.
+    expectFigure(TriangleFigure(solvedFrom("1", "120", "1", "0", "0", "0"), true, kDegreesShown,
+                                kWidth, kHeight),
+                 {{134, 233},
+                  {54, 93},
+                  {295, 233},
+                  {{{64, 157}, " a = 1 "},
+                   {{194, 157}, " c = 1.73 "},
+                   {{214, 251}, " b = 1 "},
+                   {{119, 239}, "C = 120"},
+                   {{54, 78}, "B = 30"},
+                   {{300, 239}, "A = 30"}}});
+}
+
+TEST(TriangleFigure, ObtuseAngleAtA)
+{
+    // b = 1, A = 120, c = 1: C stays leftmost and B lies right of A.
+    expectFigure(TriangleFigure(solvedFrom("0", "0", "1", "120", "1", "0"), true, kDegreesShown,
+                                kWidth, kHeight),
+                 {{54, 233},
+                  {295, 93},
+                  {214, 233},
+                  {{{144, 157}, " a = 1.73 "},
+                   {{274, 157}, " c = 1 "},
+                   {{134, 251}, " b = 1 "},
+                   {{39, 239}, "C = 30"},
+                   {{295, 78}, "B = 30"},
+                   {{219, 239}, "A = 120"}}});
+}
+
+TEST(TriangleFigure, RefusedInputDrawsWhatIsStored)
+{
+    // Sides 1, 2, 4 are refused; the angles stay 0 and the figure lies flat on the base line.
+    Values v;
+    v[kSidea] = 1;
+    v[kSideb] = 2;
+    v[kSidec] = 4;
+    const Figure figure = TriangleFigure(v, true, 1, kWidth, kHeight);
+    ASSERT_TRUE(figure.outline);
+    EXPECT_EQ(figure.outline->B.y, figure.outline->C.y);
+    EXPECT_EQ(figure.outline->A.y, figure.outline->C.y);
+}
+
+TEST(TriangleFigure, ControlPlacesInBothModes)
+{
+    const Figure unsolved = TriangleFigure(Values(), false, 0, kWidth, kHeight);
+    const std::array<ControlPlace, 6> underNames {
+            {{318, 200}, {385, 276}, {446, 200}, {494, 299}, {395, 107}, {278, 299}}};
+    EXPECT_EQ(unsolved.edits, underNames);
+    EXPECT_FALSE(unsolved.letterLefts);
+    EXPECT_TRUE(unsolved.resetsSendCaption);
+
+    for (const Values &v : {solvedFrom("3", "0", "4", "0", "5", "0"),
+                            solvedFrom("1", "120", "1", "0", "0", "0"), Values()}) {
+        const Figure solved = TriangleFigure(v, true, kDegreesShown, kWidth, kHeight);
+        const std::array<ControlPlace, 6> inARow {
+                {{250, 40}, {300, 40}, {350, 40}, {400, 40}, {450, 40}, {500, 40}}};
+        EXPECT_EQ(solved.edits, inARow);
+        ASSERT_TRUE(solved.letterLefts);
+        EXPECT_EQ(*solved.letterLefts, (std::array<int, 6> {236, 286, 336, 386, 436, 486}));
+        EXPECT_FALSE(solved.resetsSendCaption);
+    }
+}
+
+// The drawing runs on every repaint and must never fail.
+
+TEST(TriangleFigure, SidesAddingUpToZeroDrawNothing)
+{
+    Values v;
+    v[kSidea] = 1;
+    v[kSideb] = 1;
+    v[kSidec] = -2;
+    v[kAngleC] = 1;
+    Figure figure;
+    EXPECT_NO_THROW(figure = TriangleFigure(v, true, 1, kWidth, kHeight));
+    EXPECT_FALSE(figure.outline);
+    EXPECT_TRUE(figure.texts.empty());
+    EXPECT_TRUE(figure.letterLefts) << "the edits still move into their row";
+    // An empty solved state, as after a refusal with nothing stored, is the same.
+    EXPECT_NO_THROW(figure = TriangleFigure(Values(), true, 1, kWidth, kHeight));
+    EXPECT_FALSE(figure.outline);
+}
+
+TEST(TriangleFigure, ValuesTooLargeToRoundShowUnrounded)
+{
+    Values v;
+    v[kSidea] = 21474836.48; // just beyond rounding to 2 decimals
+    v[kSideb] = 21474836.47; // just within
+    v[kSidec] = 3e7;
+    v[kAngleC] = 1;
+    v[kAngleA] = 1e300; // beyond the double range once shown in degrees
+    v[kAngleB] = -25000000;
+    Figure figure;
+    EXPECT_NO_THROW(figure = TriangleFigure(v, true, kDegreesShown, kWidth, kHeight));
+    ASSERT_EQ(figure.texts.size(), 6u);
+    EXPECT_EQ(figure.texts[0].text, " a = 21474836.48 ");
+    EXPECT_EQ(figure.texts[1].text, " c = 30000000 ");
+    EXPECT_EQ(figure.texts[2].text, " b = 21474836.47 ");
+    EXPECT_EQ(figure.texts[3].text, "C = 57.3");
+    // 180 / PiValue is 57.29577951308237..., a little above 180 / pi.
+    EXPECT_EQ(figure.texts[4].text, "B = -1432394487.82706");
+    EXPECT_EQ(figure.texts[5].text, "A = 5.72957795130824E301");
+}
+
+TEST(TriangleFigure, PixelsBeyond32BitsAreLeftOut)
+{
+    // Sides adding up to 1.5 with one of them a thousand million: corner B lands far outside
+    // the 32-bit range, so does everything placed by it; the rest is still drawn.
+    Values v;
+    v[kSidea] = 1e9;
+    v[kSideb] = 1;
+    v[kSidec] = -1e9 + 0.5;
+    v[kAngleC] = 1e-12;
+    v[kAngleA] = 0.5;
+    v[kAngleB] = 0.5;
+    Figure figure;
+    EXPECT_NO_THROW(figure = TriangleFigure(v, true, 1, kWidth, kHeight));
+    EXPECT_FALSE(figure.outline);
+    ASSERT_EQ(figure.texts.size(), 3u);
+    EXPECT_EQ(figure.texts[0].text, " b = 1 ");
+    EXPECT_EQ(figure.texts[1].text, "C = 0");
+    EXPECT_EQ(figure.texts[2].text, "A = 0.5");
+
+    // Everything beyond reach, and a sum so small that the scale leaves the double range.
+    v[kAngleC] = 1;
+    EXPECT_NO_THROW(figure = TriangleFigure(v, true, 1, kWidth, kHeight));
+    EXPECT_FALSE(figure.outline);
+    EXPECT_TRUE(figure.texts.empty());
+    Values tiny;
+    tiny[kSidea] = 4.9e-324;
+    EXPECT_NO_THROW(figure = TriangleFigure(tiny, true, 1, kWidth, kHeight));
+    EXPECT_FALSE(figure.outline);
+    EXPECT_TRUE(figure.texts.empty());
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "rules.h"
+#include "values.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The calculation of the Triangles page, apart from the controls: reading one edit's text, the
+// input mask, the table that maps each mask to what the calculation does, and the result line.
+namespace triangle {
+
+// What one edit's text gives. A blank text (empty, or beginning with a space) reads as 0 and is
+// written back as "0"; the colour of an angle edit is then left as it is.
+struct Reading
+{
+    double value = 0;
+    bool blank = false;
+    // An angle above pi: the edit turns lime and the angle warning shows; the value still counts.
+    // A non-blank angle not above pi turns its edit white.
+    bool aboveStraightAngle = false;
+};
+
+// Reads the text for the quantity at index; an angle is multiplied by angleFactor (PiValue / 180
+// in degrees, 1 in radians). ReadInput("30", kAngleA, PiValue / 180).value == 0.5235987755982984.
+// Throws core::ConversionError "'<text>' is not a valid floating point value".
+Reading ReadInput(std::string_view text, int index, double angleFactor);
+
+// Six bits, one for each given (non-zero) quantity, side a the most significant and angle B the
+// least: sides 3, 4 and 5 give 42.
+std::int16_t InputMask(const Values &values);
+
+enum class Action {
+    None, // fewer than three values
+    TooManyValues, // "Too many values, please RESET"
+    ThreeAngles, // a check of their sum only
+    Solve,
+};
+
+enum class Rule { SAS, AAS, SSS, ASA, SSA };
+
+// One entry of the table: for Solve, the rule with the indices of its three inputs and its three
+// result slots, in the order of the rule's parameters.
+struct Entry
+{
+    Action action = Action::None;
+    Rule rule = Rule::SAS;
+    std::array<int, 3> inputs {};
+    std::array<int, 3> results {};
+};
+
+extern const std::array<Entry, 64> kDispatchTable;
+
+// Carries out the entry: runs its rule on the values, or writes the caption of a refusal.
+// Three angles whose sum, rounded to 3 decimals, is not 3.142 get
+// "Sum of 3 angles = 180 deg/pi radians: RESET"; a fitting sum writes nothing.
+void CarryOut(const Entry &entry, Values &values, CaptionTarget &caption,
+              SecondSolutionBox &secondSolution);
+
+// The masks of exactly three given values that a rule solves: after them the triangle is drawn
+// and counts as solved, even when the rule refused its input.
+bool MarksSolved(std::int16_t mask);
+
+// "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.644, B= 0.927, C= 1.571" for a 3-4-5 triangle:
+// every value rounded to 3 decimals, angles in radians. Throws core::FloatingPointError for a
+// value too large to round (a magnitude from about 2147483.6 on).
+std::string ResultLine(const Values &values);
+
+} // namespace triangle

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "values.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The picture of the Triangles page as data: the outline, the six texts and the places of the
+// page's edits and letter labels. Pixels of the paint box, origin top left, y downward; control
+// places are in the coordinates of the page.
+//
+// Not solved, it is a fixed equilateral triangle whose sides and corners carry the names of the
+// quantities, with each edit just under its name. Solved, it is the stored triangle to scale with
+// a perimeter of 600 pixels, labelled with its values, and the edits stand in a row above it.
+//
+// Building a figure never throws. A corner or text whose pixel position leaves the signed 32-bit
+// range is left out (the outline needs all three corners); so is everything drawn when the
+// sides add up to zero and the figure cannot be scaled. A value too large to round to 2 decimals
+// is shown unrounded.
+namespace triangle {
+
+struct Point
+{
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point &p, const Point &q) { return p.x == q.x && p.y == q.y; }
+};
+
+struct PlacedText
+{
+    Point at; // top-left corner
+    std::string text;
+};
+
+struct ControlPlace
+{
+    int left = 0;
+    int top = 0;
+    friend bool operator==(const ControlPlace &p, const ControlPlace &q)
+    {
+        return p.left == q.left && p.top == q.top;
+    }
+};
+
+struct Corners
+{
+    Point C; // bottom left
+    Point B; // apex
+    Point A; // bottom right
+};
+
+struct Figure
+{
+    // The outline runs C, B, A and back to C.
+    std::optional<Corners> outline;
+    // Drawn in this order, each over what lies beneath it.
+    std::vector<PlacedText> texts;
+    // ESidea, ESideb, ESidec, EAngleA, EAngleB, EAngleC.
+    std::array<ControlPlace, 6> edits;
+    // Solved: the Left of LsA, LsB, LsC, LaA, LaB, LaC, which are then shown; their Top stays.
+    std::optional<std::array<int, 6>> letterLefts;
+    // Not solved: the send button reads "Send to Last Page" again.
+    bool resetsSendCaption = false;
+};
+
+// The figure for a paint box of width x height pixels. angleDisplayFactor turns the stored
+// radians into the unit shown (180 / PiValue in degrees, 1 in radians).
+// The default triangle in 369 x 308 has corners C (75, 250), B (175, 76), A (274, 250).
+Figure TriangleFigure(const Values &values, bool solved, double angleDisplayFactor, int width,
+                      int height);
+
+} // namespace triangle
