@@ -373,7 +373,11 @@ void TTabBook::connectEvents()
 
     // Page "Pyth. Triples".
 
-    // Page "Save Text".
+    // Page "Save Text", and the bitmap buttons of the three working pages.
+    connect(BSaveAll, &QPushButton::clicked, this, guarded(&TTabBook::BSaveAllClick, BSaveAll));
+    for (QPushButton *saveBitmap : {BPrint, Button1, Button2})
+        connect(saveBitmap, &QPushButton::clicked, this,
+                guarded(&TTabBook::BPrintClick, saveBitmap));
 }
 
 void TTabBook::runGuarded(const std::function<void()> &handler)
@@ -383,6 +387,8 @@ void TTabBook::runGuarded(const std::function<void()> &handler)
     } catch (const core::ConversionError &error) {
         m_messages->showError(this, QString::fromStdString(error.what()));
     } catch (const core::FloatingPointError &error) {
+        m_messages->showError(this, QString::fromStdString(error.what()));
+    } catch (const core::OutputError &error) {
         m_messages->showError(this, QString::fromStdString(error.what()));
     }
 }

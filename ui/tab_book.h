@@ -121,12 +121,14 @@ public:
     QPushButton *BSaveAll;
 
     // Save Text page: handlers (ui/results_page.cpp).
+    void BSaveAllClick(QObject *Sender);
+    void BPrintClick(QObject *Sender);
 
     // Window events.
     void FormActivate(QObject *Sender);
 
-    // Runs a handler; a conversion error or floating-point fault that escapes it ends it there
-    // and shows the standard error box. This is the program's only catch of those errors.
+    // Runs a handler; a conversion error, floating-point fault or output error that escapes it
+    // ends it there and shows the standard error box. This is the program's only catch of them.
     void runGuarded(const std::function<void()> &handler);
 
 protected:
