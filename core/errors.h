@@ -34,6 +34,14 @@ private:
     Kind m_kind;
 };
 
+// An output that could not be made: a file that cannot be created or written, a memo that is
+// full. The message says which: "Cannot create file FIGURAMA.TXT".
+class OutputError : public Error
+{
+public:
+    using Error::Error;
+};
+
 [[noreturn]] void throwInvalidOperation();
 [[noreturn]] void throwDivisionByZero();
 [[noreturn]] void throwOverflow();

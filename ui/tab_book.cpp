@@ -398,7 +398,11 @@ void TTabBook::connectEvents()
     connect(SpinV, &ui::SpinEdit::changed, this, guarded(&TTabBook::PythUpdate, SpinV));
     connect(PBTriple, &ui::TPaintBox::paint, this, guarded(&TTabBook::PBTriplePaint, PBTriple));
 
-    // Page "Save Text".
+    // Page "Save Text", and the bitmap buttons of the three working pages.
+    connect(BSaveAll, &QPushButton::clicked, this, guarded(&TTabBook::BSaveAllClick, BSaveAll));
+    for (QPushButton *saveBitmap : {BPrint, Button1, Button2})
+        connect(saveBitmap, &QPushButton::clicked, this,
+                guarded(&TTabBook::BPrintClick, saveBitmap));
 }
 
 void TTabBook::runGuarded(const std::function<void()> &handler)

@@ -147,6 +147,8 @@ public:
     QPushButton *BSaveAll;
 
     // Save Text page: handlers (ui/results_page.cpp).
+    void BSaveAllClick(QObject *Sender);
+    void BPrintClick(QObject *Sender);
 
     // Window events.
     void FormActivate(QObject *Sender);
