@@ -1,11 +1,15 @@
-// The Save Text page's handlers: the memo saved to FIGURAMA.TXT and the window's picture to
-// figurama.bmp, each in the current directory.
+// The Save Text page's handlers: the three working pages send their results to the memo, the
+// memo is saved to FIGURAMA.TXT and the window's picture to figurama.bmp, each in the current
+// directory.
 
 #include "ui/tab_book.h"
 
 #include "ui/output_files.h"
+#include "ui/text_blocks.h"
 
+#include <QCheckBox>
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
 
@@ -13,7 +17,72 @@ const QString kTextFileName = QStringLiteral("FIGURAMA.TXT");
 const QString kBitmapFileName = QStringLiteral("figurama.bmp");
 const QString kFileSaved = QStringLiteral("File has been saved.");
 
+std::string text(const ui::Label *label)
+{
+    return label->caption().toStdString();
+}
+
+std::string text(const QString &s)
+{
+    return s.toStdString();
+}
+
 } // namespace
+
+void TTabBook::sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton, const QString &sent)
+{
+    QStringList lines;
+    for (const std::string &line : block)
+        lines << QString::fromStdString(line);
+    // Appended first: a memo too full for the block acknowledges nothing.
+    Memo1->appendLines(lines);
+    BSaveAll->setText(QStringLiteral("Save information to FIGURAMA.TXT"));
+    sendButton->setText(sent);
+    m_messages->showInformation(this, QStringLiteral("Information has been sent."));
+}
+
+void TTabBook::BTriToMemoClick(QObject *)
+{
+    // The whole block is built before anything changes, so a value too large to show leaves
+    // the memo and the captions as they were.
+    ui::TriangleReport report;
+    report.status = text(Lwarning);
+    report.sideA = TriangleValues[triangle::kSidea];
+    report.sideB = TriangleValues[triangle::kSideb];
+    report.sideC = TriangleValues[triangle::kSidec];
+    report.angleA = TriangleValues[triangle::kAngleA];
+    report.angleB = TriangleValues[triangle::kAngleB];
+    report.angleC = TriangleValues[triangle::kAngleC];
+    report.displayFactor = AngleDisplayFactor;
+    report.unit = text(DegRad->text());
+    sendToMemo(ui::TriangleBlock(report), BTriToMemo, QStringLiteral("Sent."));
+}
+
+void TTabBook::BPythToMemoClick(QObject *)
+{
+    sendToMemo(ui::TripleBlock(text(SpinU->text()), text(SpinV->text()), PythTriple.TwoUV,
+                               PythTriple.DiffSquares, PythTriple.SumSquares),
+               BPythToMemo, QStringLiteral("Sent"));
+}
+
+void TTabBook::BPlyToMemoClick(QObject *)
+{
+    ui::PolygonReport report;
+    report.name = text(LName);
+    report.sides = text(NumSide->text());
+    report.length = text(SideLength->text());
+    report.exteriorAngle = text(LExtAng);
+    report.interiorAngle = text(LIntAng);
+    report.angleSum = text(LTotAng);
+    report.area = text(LArea);
+    report.outerRadius = text(LOuterR);
+    report.outerArea = text(LOuterA);
+    report.innerRadius = text(LInnerR);
+    report.innerArea = text(LInnerA);
+    report.upperBound = text(LBigPi);
+    report.lowerBound = text(LSmallPi);
+    sendToMemo(ui::PolygonBlock(report), BPlyToMemo, QStringLiteral("Sent"));
+}
 
 void TTabBook::BSaveAllClick(QObject *)
 {

@@ -398,7 +398,13 @@ void TTabBook::connectEvents()
     connect(SpinV, &ui::SpinEdit::changed, this, guarded(&TTabBook::PythUpdate, SpinV));
     connect(PBTriple, &ui::TPaintBox::paint, this, guarded(&TTabBook::PBTriplePaint, PBTriple));
 
-    // Page "Save Text", and the bitmap buttons of the three working pages.
+    // Page "Save Text": the three working pages' sends, and their bitmap buttons.
+    connect(BTriToMemo, &QPushButton::clicked, this,
+            guarded(&TTabBook::BTriToMemoClick, BTriToMemo));
+    connect(BPythToMemo, &QPushButton::clicked, this,
+            guarded(&TTabBook::BPythToMemoClick, BPythToMemo));
+    connect(BPlyToMemo, &QPushButton::clicked, this,
+            guarded(&TTabBook::BPlyToMemoClick, BPlyToMemo));
     connect(BSaveAll, &QPushButton::clicked, this, guarded(&TTabBook::BSaveAllClick, BSaveAll));
     for (QPushButton *saveBitmap : {BPrint, Button1, Button2})
         connect(saveBitmap, &QPushButton::clicked, this,

@@ -9,6 +9,8 @@
 
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -147,6 +149,9 @@ public:
     QPushButton *BSaveAll;
 
     // Save Text page: handlers (ui/results_page.cpp).
+    void BTriToMemoClick(QObject *Sender);
+    void BPythToMemoClick(QObject *Sender);
+    void BPlyToMemoClick(QObject *Sender);
     void BSaveAllClick(QObject *Sender);
     void BPrintClick(QObject *Sender);
 
@@ -188,6 +193,10 @@ private:
     }
 
     void raiseNestedError();
+
+    // Appends a block to the memo with the acknowledgements of a send, then confirms it.
+    void sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
+                    const QString &sent);
 
     ui::MessageService *m_messages;
     bool m_activated = false;
