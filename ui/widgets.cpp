@@ -80,15 +80,23 @@ void Label::paintEvent(QPaintEvent *)
     if (height() >= 2 * metrics.height()) {
         flags |= Qt::TextWordWrap;
     } else {
-        // At most half a pixel less between letters, which no reader notices.
-        constexpr qreal kMostTightening = 0.5;
         const QString shown = text();
         qsizetype visible = shown.size();
         while (visible > 0 && shown[visible - 1].isSpace())
             --visible;
-        const qreal excess = metrics.horizontalAdvance(shown.left(visible)) - width();
-        if (excess > 0 && visible > 1 && excess / (visible - 1) <= kMostTightening)
+        const QString ink = shown.left(visible);
+        const qreal excess = metrics.horizontalAdvance(ink) - width();
+        // At most half a pixel less between letters, which no reader notices.
+        constexpr qreal kMostTightening = 0.5;
+        if (excess > 0 && visible > 1 && excess / (visible - 1) <= kMostTightening) {
             f.setLetterSpacing(QFont::AbsoluteSpacing, -excess / (visible - 1) - 0.01);
+        } else if (excess > 0 && f.pixelSize() > 0) {
+            // Too long for its box even set tight, as a long status message is: a smaller size
+            // of the same face, centred in the line's height, shows it whole instead of cut.
+            while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(ink) > width())
+                f.setPixelSize(f.pixelSize() - 1);
+            flags = (flags & ~int(Qt::AlignVertical_Mask)) | Qt::AlignVCenter;
+        }
     }
     painter.setFont(f);
     painter.setPen(palette().color(foregroundRole()));

@@ -21,8 +21,9 @@ QString shownCaption(const QString &caption);
 // A label paints its caption with its own background colour and wraps it at word boundaries
 // within its box. Unless fixed size, it fits its box to the caption whenever the caption
 // changes: to one line, or, with word wrap, by keeping its width and growing in height.
-// A box one line tall shows one line; a caption a little wider than such a box, as a layout
-// made with other font metrics can leave it, is set a little tighter instead of clipped.
+// A box one line tall shows one line, and never cuts it: a caption a little wider than the box,
+// as a layout made with other font metrics can leave it, is set a little tighter; a caption much
+// wider, in a box of fixed size, is set in a smaller size of its font.
 class Label : public QLabel
 {
     Q_OBJECT

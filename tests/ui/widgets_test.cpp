@@ -71,6 +71,35 @@ TEST_F(LabelTest, FixedSizeKeepsItsBox)
     EXPECT_EQ(label->size(), QSize(60, 14));
 }
 
+// True when some pixel of the column differs from the label's background.
+bool inkInColumn(const QImage &image, int x, const QColor &background)
+{
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) != background)
+            return true;
+    return false;
+}
+
+TEST_F(LabelTest, ACaptionTooLongForAFixedOneLineBoxIsShownWhole)
+{
+    ui::Label *label = make(ui::Label::FixedSize | ui::Label::Centred);
+    QFont big(QStringLiteral("Arial"));
+    big.setPixelSize(20);
+    big.setBold(true);
+    label->setFont(big);
+    label->setGeometry(0, 0, 384, 24);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+    label->setCaption(QStringLiteral("Sum of 3 angles = 180 deg/pi radians: RESET"));
+    ASSERT_GT(QFontMetricsF(big).horizontalAdvance(label->text()), 384) << "the case at hand";
+    const QImage image = label->grab().toImage();
+    EXPECT_FALSE(inkInColumn(image, 0, Qt::white)) << "nothing cut at the left";
+    EXPECT_FALSE(inkInColumn(image, image.width() - 1, Qt::white)) << "nor at the right";
+    EXPECT_TRUE(inkInColumn(image, image.width() / 2, Qt::white));
+}
+
 TEST(Canvas, TextHasItsTopLeftCornerAtThePointOnAnOpaqueBackground)
 {
     QImage image(100, 60, QImage::Format_RGB32);
