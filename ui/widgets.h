@@ -90,6 +90,7 @@ public:
 private:
     QPainter &m_painter;
     QPoint m_pen;
+    QPointF m_lineOffset;
 };
 
 // Draws nothing by itself: its paint signal runs the handler, which draws on canvas().
