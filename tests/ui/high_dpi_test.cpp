@@ -6,7 +6,11 @@
 
 #include "ui/welcome_picture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -147,6 +151,40 @@ TEST_F(HighDpi, TextsAndTheWelcomePictureAreDrawnAtTheScreensResolution)
     settle();
     EXPECT_GT(finerThanLayoutPixels(picture(window.Lwarning)), 200);
     EXPECT_GT(finerThanLayoutPixels(picture(window.PBTriangle)), 200);
+}
+
+// The picture file is the window as this screen shows it, every device pixel of it, and says
+// how fine its pixels are, so that it prints at the size of the layout.
+TEST_F(HighDpi, TheBitmapHoldsTheScreensPixelsAndTheirSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    showPage(1);
+    settle();
+    QTest::mouseClick(window.BPrint, Qt::LeftButton);
+    settle();
+    QFile file(QStringLiteral("figurama.bmp"));
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bmp = file.readAll();
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(opened);
+    ASSERT_GE(bmp.size(), 54);
+
+    const auto field = [&bmp](int at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | quint8(bmp[at + i]);
+        return value;
+    };
+    EXPECT_EQ(field(18), 602u * ratio()) << "width";
+    EXPECT_EQ(field(22), 388u * ratio()) << "height";
+    const quint32 perMetre = ratio() == 1 ? 3780 : 7559;
+    EXPECT_EQ(field(38), perMetre) << "96 pixels per inch for each layout pixel";
+    EXPECT_EQ(field(42), perMetre);
+    const QImage saved = QImage::fromData(bmp, "BMP").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(saved, picture(&window));
 }
 
 } // namespace
