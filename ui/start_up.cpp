@@ -3,16 +3,37 @@
 #include "core/number_text.h"
 #include "ui/tab_book.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <utility>
+
 namespace ui {
+
+namespace {
+
+// Assistive tools present the paint boxes and the welcome picture as graphics, with the name
+// and description the window gives them, rather than as empty panes.
+QAccessibleInterface *pictureInterface(const QString &className, QObject *object)
+{
+    const bool picture = className == QLatin1String("ui::TPaintBox")
+            || className == QLatin1String("ui::WelcomePicture");
+    if (!picture || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+}
+
+} // namespace
 
 void prepareApplication(QApplication &application)
 {
+    static bool factoryInstalled = false;
+    if (!std::exchange(factoryInstalled, true))
+        QAccessible::installFactory(pictureInterface);
     QApplication::setApplicationName(QStringLiteral("figurama"));
     QApplication::setApplicationDisplayName(QStringLiteral("Figurama"));
     // Fusion with its own palette looks the same on every desktop, and gives the pages the
