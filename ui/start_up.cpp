@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
@@ -27,6 +29,16 @@ QAccessibleInterface *pictureInterface(const QString &className, QObject *object
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
 }
 
+// The program's icon in every size rendered from its drawing when it was built.
+QIcon programIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
+
 } // namespace
 
 void prepareApplication(QApplication &application)
@@ -36,6 +48,9 @@ void prepareApplication(QApplication &application)
         QAccessible::installFactory(pictureInterface);
     QApplication::setApplicationName(QStringLiteral("figurama"));
     QApplication::setApplicationDisplayName(QStringLiteral("Figurama"));
+    // Ties the window to the installed desktop entry, and so to its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.figurama.Figurama"));
+    QApplication::setWindowIcon(programIcon());
     // Fusion with its own palette looks the same on every desktop, and gives the pages the
     // button-face colour the layout is drawn for.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
