@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean check-desktop
+.PHONY: all deps configure build run test clean package check-desktop
 
 all: build
 
@@ -27,6 +27,11 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The Debian package, $(BUILD_DIR)/figurama_<version>_<arch>.deb, for
+# `apt-get install ./$(BUILD_DIR)/figurama_*.deb`.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 # Installs into a staging folder as the package does, and checks the desktop entry, the
 # metainfo and the icons there with the desktop's own validators (installed when missing).
