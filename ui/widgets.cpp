@@ -164,6 +164,7 @@ Canvas::Canvas(QPainter &painter, const QColor &textBackground)
     if (painter.device() && painter.device()->devicePixelRatioF() > 1) {
         m_painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         m_lineOffset = QPointF(0.5, 0.5);
+        m_wholePixelBackgrounds = true;
     } else {
         m_painter.setPen(QPen(Qt::black, 0));
     }
@@ -184,7 +185,23 @@ void Canvas::lineTo(int x, int y)
 
 void Canvas::textOut(int x, int y, const QString &text)
 {
-    m_painter.drawText(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    const QRect at(x, y, 0, 0);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    if (!m_wholePixelBackgrounds) {
+        m_painter.drawText(at, flags, text);
+        return;
+    }
+    // On a finer screen the background ends where the text's advance ends, part-way through a
+    // layout pixel, and leaves a line under it half covered. It is filled here in the whole
+    // layout pixels that one device pixel per layout pixel fills: the advance and the height,
+    // each rounded to the nearest.
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    m_painter.fillRect(QRect(x, y, qRound(metrics.horizontalAdvance(text)),
+                             qRound(metrics.ascent() + metrics.descent())),
+                       m_painter.background());
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_painter.drawText(at, flags, text);
+    m_painter.setBackgroundMode(Qt::OpaqueMode);
 }
 
 TPaintBox::TPaintBox(QWidget *parent)

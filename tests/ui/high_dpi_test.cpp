@@ -111,6 +111,33 @@ TEST_F(HighDpi, TheDrawingsLinesCoverWholeLayoutPixels)
     EXPECT_TRUE(noPixel(triple, 51, 40, black));
 }
 
+// A text's opaque background covers the line beneath it in whole layout pixels, as at one
+// device pixel per layout pixel, and leaves no sliver of it showing.
+TEST_F(HighDpi, TextBackgroundsCoverWholeLayoutPixels)
+{
+    showPage(1);
+    for (auto [edit, text] :
+         {std::pair {window.ESidea, "3"}, {window.ESideb, "4"}, {window.ESidec, "5"}}) {
+        edit->setFocus();
+        edit->setText(QString::fromLatin1(text));
+    }
+    window.BCalculate->setFocus();
+    settle();
+    ASSERT_TRUE(window.TriangleSolved);
+    // Side a stands upright at x 74 from 89 to 239; " a = 3 " lies over it from (44, 158).
+    const QImage triangle = picture(window.PBTriangle);
+    const QColor background = window.PBTriangle->color();
+    const QColor black(Qt::black);
+    int covered = 0;
+    for (int y = 150; y < 180; ++y) {
+        const bool line = wholePixel(triangle, 74, y, black);
+        const bool text = wholePixel(triangle, 74, y, background);
+        EXPECT_TRUE(line || text) << "y " << y;
+        covered += text ? 1 : 0;
+    }
+    EXPECT_EQ(covered, 12) << "the height of the text";
+}
+
 TEST_F(HighDpi, FramesCoverWholeLayoutPixelsOnEverySide)
 {
     showPage(1);
