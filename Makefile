@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test clean package check-desktop
 
 all: build
 
@@ -27,3 +27,20 @@ test: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The Debian package, $(BUILD_DIR)/figurama_<version>_<arch>.deb, for
+# `apt-get install ./$(BUILD_DIR)/figurama_*.deb`.
+package: build
+	cmake --build $(BUILD_DIR) --target package
+
+# Installs into a staging folder as the package does, and checks the desktop entry, the
+# metainfo and the icons there with the desktop's own validators (installed when missing).
+STAGE_DIR ?= $(BUILD_DIR)/stage
+check-desktop: build
+	@scripts/install-deps desktop-file-utils appstream
+	rm -rf $(STAGE_DIR)
+	DESTDIR=$(abspath $(STAGE_DIR)) cmake --install $(BUILD_DIR) --prefix /usr
+	desktop-file-validate $(STAGE_DIR)/usr/share/applications/org.figurama.Figurama.desktop
+	appstreamcli validate --no-net \
+		$(STAGE_DIR)/usr/share/metainfo/org.figurama.Figurama.metainfo.xml
+	appstreamcli validate-tree --no-net $(STAGE_DIR)

@@ -1,11 +1,15 @@
 #include "polygon_figure.h"
 
+#include "polygon_names.h"
 #include "polygon_values.h"
 
 #include "core/number_text.h"
 #include "core/numeric.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace polygon {
 
@@ -94,6 +98,36 @@ Figure polygonFigure(std::string_view sideCountText, int width, int height, bool
         figure.inscribed =
                 tracer.circle(static_cast<double>(std::cos(static_cast<Extended>(step) / 2) * rho));
     return figure;
+}
+
+std::string figureDescription(std::string_view sideCountText, bool circumscribed, bool inscribed)
+{
+    // The same reading of the count as the figure's.
+    const std::optional<double> count = core::TryParseNumber(sideCountText);
+    if (!count || !(*count > 0) || *count > kMostSides)
+        return "Nothing drawn: enter a number of sides from 3 to 999";
+
+    std::string shape;
+    if (*count != std::trunc(*count)) {
+        shape = "An open figure for " + core::NumberText(*count)
+                + " sides, which is no whole number";
+    } else {
+        const auto n = static_cast<std::int32_t>(*count);
+        const std::string name = PolyName(n);
+        if (n == 1)
+            shape = name + ": 1 side makes no polygon, drawn as a dot";
+        else if (n == 2)
+            shape = name + ": 2 sides make no polygon, drawn as a line";
+        else
+            shape = name + ", a regular polygon of " + std::to_string(n) + " sides";
+    }
+    if (inscribed && circumscribed)
+        return shape + ", with its inscribed and circumscribed circles";
+    if (inscribed)
+        return shape + ", with its inscribed circle";
+    if (circumscribed)
+        return shape + ", with its circumscribed circle";
+    return shape;
 }
 
 } // namespace polygon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,5 +44,14 @@ struct Figure
 // thousand lines of the largest polygon.
 Figure polygonFigure(std::string_view sideCountText, int width, int height, bool circumscribed,
                      bool inscribed);
+
+// What that figure shows, in words and numbers, for a reader who cannot see it:
+//   figureDescription("7", true, true) ==
+//       "HEPTAGON, a regular polygon of 7 sides, with its inscribed and circumscribed circles"
+//   figureDescription("4", false, false) == "SQUARE, a regular polygon of 4 sides"
+// One or two sides draw a dot or a line ("LINE: 2 sides make no polygon, drawn as a line"), a
+// count that is no whole number an open figure, and a text that gives an empty figure
+// "Nothing drawn: enter a number of sides from 3 to 999". Never throws.
+std::string figureDescription(std::string_view sideCountText, bool circumscribed, bool inscribed);
 
 } // namespace polygon

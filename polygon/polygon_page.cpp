@@ -2,6 +2,7 @@
 
 #include "polygon/polygon_figure.h"
 #include "polygon/polygon_values.h"
+#include "ui/on_exit.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -26,6 +27,8 @@ void draw(ui::Canvas &canvas, const polygon::Path &path)
 
 void TTabBook::PolyUpdate(QObject *)
 {
+    // Also when an error ends the update: the drawing reads the count's text as it stands.
+    const ui::OnExit describe([this] { DescribePolygonDrawing(); });
     // Each corrected text raises the control's change event inside the write, so the whole
     // update runs once more, nested, from the corrected texts, before this run goes on.
     const auto count = polygon::readSideCount(NumSide->text().toStdString());
@@ -58,6 +61,12 @@ void TTabBook::PolyUpdate(QObject *)
     LName->setCaption(fromUtf8(captions.name));
     BPlyToMemo->setText(QStringLiteral("Send to Last Page"));
     PBPoly->update();
+}
+
+void TTabBook::DescribePolygonDrawing()
+{
+    PBPoly->setAccessibleDescription(QString::fromStdString(polygon::figureDescription(
+            NumSide->text().toStdString(), ShowCircumscribed, ShowInscribed)));
 }
 
 void TTabBook::PBPolyPaint(ui::TPaintBox *Sender)

@@ -25,8 +25,15 @@ void TTabBook::PythUpdate(QObject *)
     const std::int32_t u = readGenerator(SpinU);
     const std::int32_t v = readGenerator(SpinV);
     PythTriple = pythagoras::tripleFromGenerators(u, v);
+    DescribeTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
+}
+
+void TTabBook::DescribeTripleDrawing()
+{
+    PBTriple->setAccessibleDescription(
+            QString::fromStdString(pythagoras::tripleDescription(PythTriple)));
 }
 
 void TTabBook::PBTriplePaint(ui::TPaintBox *Sender)

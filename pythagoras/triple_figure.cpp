@@ -33,4 +33,17 @@ TripleFigure tripleFigure(const Triple &triple)
     return figure;
 }
 
+std::string tripleDescription(const Triple &triple)
+{
+    // The numbers as the figure writes them: the short leg, the long leg, the hypotenuse.
+    const TripleFigure figure = tripleFigure(triple);
+    const std::string numbers = "legs " + figure.texts[0].text + " and " + figure.texts[1].text
+            + " and hypotenuse " + figure.texts[2].text;
+    const bool diffIsLonger = triple.DiffSquares > triple.TwoUV;
+    const double shortLeg = diffIsLonger ? triple.TwoUV : triple.DiffSquares;
+    if (shortLeg == 0)
+        return "Right triangle of zero height, drawn as a line: " + numbers;
+    return "Right triangle with " + numbers + ", drawn to scale";
+}
+
 } // namespace pythagoras

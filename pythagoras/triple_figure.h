@@ -51,4 +51,12 @@ struct TripleFigure
 // stays within 0 to 200 and this never throws.
 TripleFigure tripleFigure(const Triple &triple);
 
+// What that figure shows, in words and its three numbers, for a reader who cannot see it:
+//   tripleDescription({4, 3, 5}) ==
+//       "Right triangle with legs 3 and 4 and hypotenuse 5, drawn to scale"
+// A short leg of 0, as matching generators give, draws a line:
+//   tripleDescription({2, 0, 2}) == "Right triangle of zero height, drawn as a line: legs 0
+//       and 2 and hypotenuse 2"
+std::string tripleDescription(const Triple &triple);
+
 } // namespace pythagoras

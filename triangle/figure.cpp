@@ -150,4 +150,51 @@ Figure TriangleFigure(const Values &values, bool solved, double angleDisplayFact
     return figure;
 }
 
+namespace {
+
+// An angle in degrees to whole hundredths, as a degree figure would show it; absent when it
+// cannot be rounded.
+std::optional<double> shownDegrees(double radians)
+{
+    const double degrees = static_cast<double>(radians * static_cast<Extended>(180) / PiValue);
+    if (!std::isfinite(degrees) || !core::RoundToDecimalsInRange(degrees, 2))
+        return std::nullopt;
+    return core::RoundToDecimals(degrees, 2);
+}
+
+const char *kindOf(const Values &values)
+{
+    bool right = false, obtuse = false;
+    for (int index : {kAngleA, kAngleB, kAngleC}) {
+        const std::optional<double> degrees = shownDegrees(values[index]);
+        if (!degrees || *degrees <= 0 || *degrees >= 180)
+            return "Figure";
+        right = right || *degrees == 90;
+        obtuse = obtuse || *degrees > 90;
+    }
+    return right ? "Right triangle" : obtuse ? "Obtuse triangle" : "Acute triangle";
+}
+
+} // namespace
+
+std::string FigureDescription(const Values &values, bool solved, double angleDisplayFactor,
+                              int width, int height)
+{
+    if (!solved)
+        return "Default triangle: enter three values";
+    const std::string sides = "a = " + shown(values[kSidea]) + ", b = " + shown(values[kSideb])
+            + ", c = " + shown(values[kSidec]);
+    const Figure figure = TriangleFigure(values, solved, angleDisplayFactor, width, height);
+    if (!figure.outline)
+        return "Nothing drawn: the sides " + sides + " cannot be drawn to scale";
+
+    const Extended f = angleDisplayFactor;
+    const std::string angles = "A = " + shown(values[kAngleA] * f)
+            + ", B = " + shown(values[kAngleB] * f) + ", C = " + shown(values[kAngleC] * f)
+            + (angleDisplayFactor == 1 ? " radians" : " degrees");
+    const bool flat = figure.outline->B.y == figure.outline->C.y;
+    const std::string kind = flat ? "Flat figure on one line," : kindOf(values);
+    return kind + " with sides " + sides + " and angles " + angles;
+}
+
 } // namespace triangle

@@ -71,4 +71,17 @@ struct Figure
 Figure TriangleFigure(const Values &values, bool solved, double angleDisplayFactor, int width,
                       int height);
 
+// What that figure shows, in words and numbers, for a reader who cannot see it: the kind of
+// triangle (by its angles as shown, in whole hundredths of a degree) and the six values as
+// the figure labels them.
+//   3-4-5 in degrees: "Right triangle with sides a = 3, b = 4, c = 5 and angles A = 36.87,
+//                      B = 53.13, C = 90 degrees"
+//   not solved:        "Default triangle: enter three values"
+// A figure drawn on one line (its height under a pixel) is a "Flat figure on one line"; one
+// with an angle of 0 or below, or of 180 degrees or more, a "Figure"; an outline that cannot be
+// drawn, "Nothing drawn: the sides a = ..., b = ..., c = ... cannot be drawn to scale".
+// Never throws.
+std::string FigureDescription(const Values &values, bool solved, double angleDisplayFactor,
+                              int width, int height);
+
 } // namespace triangle

@@ -6,6 +6,7 @@
 #include "core/numeric.h"
 #include "triangle/calculation.h"
 #include "triangle/figure.h"
+#include "ui/on_exit.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -67,6 +68,8 @@ void TTabBook::ReadTriangleInput(ui::Edit *edit, int index)
 
 void TTabBook::BCalculateClick(QObject *)
 {
+    // Also when an error ends the calculation part-way: the values stored until then are drawn.
+    const ui::OnExit describe([this] { DescribeTriangleDrawing(); });
     AngleFactor = 1;
     if (DegRad->isChecked()) {
         AngleFactor = core::StoreDouble(static_cast<core::Extended>(core::PiValue) / 180);
@@ -116,6 +119,14 @@ void TTabBook::BResetClick(QObject *)
     for (QWidget *control : std::initializer_list<QWidget *> {CSoln2, LsA, LsB, LsC, LaA, LaB, LaC})
         control->hide();
     PBTriangle->update();
+    DescribeTriangleDrawing();
+}
+
+void TTabBook::DescribeTriangleDrawing()
+{
+    PBTriangle->setAccessibleDescription(QString::fromStdString(
+            triangle::FigureDescription(TriangleValues, TriangleSolved, AngleDisplayFactor,
+                                        PBTriangle->width(), PBTriangle->height())));
 }
 
 // A click in an edit empties it; leaving it then calculates, reading the empty text as 0.

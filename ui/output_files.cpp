@@ -56,9 +56,15 @@ void saveTextFile(const QString &name, const QByteArray &bytes)
 
 void saveBitmapFile(const QString &name, const QImage &picture)
 {
-    saveFile(name, [&picture](QSaveFile &file) {
+    // 96 pixels per inch for each layout pixel: a picture taken on a screen of two device
+    // pixels per layout pixel has twice as many pixels each way, and prints at the same size.
+    QImage stamped = picture;
+    const int perMetre = qRound(96 / 0.0254 * picture.devicePixelRatio());
+    stamped.setDotsPerMeterX(perMetre);
+    stamped.setDotsPerMeterY(perMetre);
+    saveFile(name, [&stamped](QSaveFile &file) {
         QImageWriter writer(&file, "bmp");
-        return writer.write(picture);
+        return writer.write(stamped);
     });
 }
 

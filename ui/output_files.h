@@ -17,7 +17,10 @@ void saveTextFile(const QString &name, const QByteArray &bytes);
 
 // Replaces the file with the picture as an uncompressed Windows bitmap: the 14-byte "BM"
 // header, the 40-byte information header, rows from bottom to top, 24 bits per pixel for a
-// true-colour picture. Throws as saveTextFile does.
+// true-colour picture. Its pixels are as many as the picture's, and the header gives their
+// size as 96 per inch times the picture's device pixel ratio (3780 per metre for a picture of
+// layout pixels, 7559 for one of two device pixels per layout pixel). Throws as saveTextFile
+// does.
 void saveBitmapFile(const QString &name, const QImage &picture);
 
 } // namespace ui

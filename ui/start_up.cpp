@@ -3,18 +3,54 @@
 #include "core/number_text.h"
 #include "ui/tab_book.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <utility>
+
 namespace ui {
+
+namespace {
+
+// Assistive tools present the paint boxes and the welcome picture as graphics, with the name
+// and description the window gives them, rather than as empty panes.
+QAccessibleInterface *pictureInterface(const QString &className, QObject *object)
+{
+    const bool picture = className == QLatin1String("ui::TPaintBox")
+            || className == QLatin1String("ui::WelcomePicture");
+    if (!picture || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+}
+
+// The program's icon in every size rendered from its drawing when it was built.
+QIcon programIcon()
+{
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    return icon;
+}
+
+} // namespace
 
 void prepareApplication(QApplication &application)
 {
+    static bool factoryInstalled = false;
+    if (!std::exchange(factoryInstalled, true))
+        QAccessible::installFactory(pictureInterface);
     QApplication::setApplicationName(QStringLiteral("figurama"));
     QApplication::setApplicationDisplayName(QStringLiteral("Figurama"));
+    // Ties the window to the installed desktop entry, and so to its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.figurama.Figurama"));
+    QApplication::setWindowIcon(programIcon());
     // Fusion with its own palette looks the same on every desktop, and gives the pages the
     // button-face colour the layout is drawn for.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -138,6 +138,12 @@ TTabBook::TTabBook(QWidget *parent)
     Figurama->setCurrentIndex(0);
 
     setTabOrders();
+    nameControls();
+    // What each drawing shows at the start; from then on the handlers that change what a
+    // drawing is drawn from describe it anew.
+    DescribeTriangleDrawing();
+    DescribePolygonDrawing();
+    DescribeTripleDrawing();
     connectEvents();
 }
 
@@ -362,6 +368,51 @@ void TTabBook::setTabOrders()
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+void TTabBook::nameControls()
+{
+    // The names that screen readers and other assistive tools give the controls: what each
+    // one holds, where its caption alone does not say it or says it only beside it on the page.
+    const std::pair<QWidget *, const char *> names[] {
+            {Figurama->tabRow(), "Pages"},
+            {Image1, "Welcome picture"},
+            // Triangles.
+            {ESidea, "Side a"},
+            {ESideb, "Side b"},
+            {ESidec, "Side c"},
+            {EAngleA, "Angle A"},
+            {EAngleB, "Angle B"},
+            {EAngleC, "Angle C"},
+            {CSoln2, "Second solution"},
+            {DegRad, "Angles in degrees"},
+            {PBTriangle, "Triangle drawing"},
+            // Polygons.
+            {NumSide, "Number of sides"},
+            {SideLength, "Length of side"},
+            {FlagIn, "Show inscribed circle"},
+            {FlagOut, "Show circumscribed circle"},
+            {PBPoly, "Polygon drawing"},
+            // Pyth. Triples.
+            {SpinU, "Generator u"},
+            {SpinV, "Generator v"},
+            {PBTriple, "Right triangle drawing"},
+            // Save Text.
+            {Memo1, "Results to save"},
+    };
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(QString::fromLatin1(name));
+
+    Image1->setAccessibleDescription(
+            QStringLiteral("The name Figurama over a triangle, a hexagon between its two "
+                           "circles and a right triangle with sides 3, 4 and 5"));
+    // The box's caption names the unit in use, while ticked means degrees.
+    DegRad->setAccessibleDescription(QStringLiteral("Ticked: angles are typed and shown in "
+                                                    "degrees. Not ticked: in radians."));
+    CSoln2->setAccessibleDescription(
+            QStringLiteral("Two triangles fit the values: ticked, the one with the obtuse angle"));
+    Memo1->setAccessibleDescription(QStringLiteral(
+            "The text the Send to Last Page buttons add, saved by the button below it"));
 }
 
 void TTabBook::connectEvents()

@@ -89,6 +89,8 @@ public:
     void ESidecEnter(QObject *Sender);
     void PBTrianglePaint(ui::TPaintBox *Sender);
     void ReadTriangleInput(ui::Edit *edit, int index);
+    // Tells assistive tools what the drawing shows, from the state it is drawn from.
+    void DescribeTriangleDrawing();
 
     // Page "Polygons".
     ui::TPaintBox *PBPoly;
@@ -124,6 +126,7 @@ public:
     bool ShowCircumscribed = false;
     void PolyUpdate(QObject *Sender);
     void PBPolyPaint(ui::TPaintBox *Sender);
+    void DescribePolygonDrawing();
 
     // Page "Pyth. Triples".
     ui::Bevel *BvPyth;
@@ -141,6 +144,7 @@ public:
     pythagoras::Triple PythTriple;
     void PythUpdate(QObject *Sender);
     void PBTriplePaint(ui::TPaintBox *Sender);
+    void DescribeTripleDrawing();
 
     // Page "Save Text".
     ui::Panel *BackgroundPanel;
@@ -174,6 +178,7 @@ private:
     void createPythTriplesPage(QWidget *page);
     void createSaveTextPage(QWidget *page);
     void setTabOrders();
+    void nameControls();
     void connectEvents();
 
     // Writes a control's text from inside a handler. The control's change event runs its

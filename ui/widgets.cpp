@@ -105,17 +105,29 @@ void Label::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// A level or upright line of whole layout pixels, both ends included. Filled rather than
+// stroked: a stroked line on a screen of two device pixels per layout pixel straddles two
+// layout pixels, and half of it is lost at the widget's edge.
+void pixelLine(QPainter &painter, QPoint from, QPoint to, const QColor &colour)
+{
+    painter.fillRect(QRect(from, to).normalized(), colour);
+}
+
+} // namespace
+
 void Bevel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int right = width() - 1;
     const int bottom = height() - 1;
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(0, 0, right - 1, 0);
-    painter.drawLine(0, 0, 0, bottom - 1);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(right, 0, right, bottom);
-    painter.drawLine(0, bottom, right, bottom);
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    pixelLine(painter, {0, 0}, {right - 1, 0}, dark);
+    pixelLine(painter, {0, 0}, {0, bottom - 1}, dark);
+    pixelLine(painter, {right, 0}, {right, bottom}, light);
+    pixelLine(painter, {0, bottom}, {right, bottom}, light);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,18 +141,22 @@ Panel::Panel(QWidget *parent)
 void Panel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(Qt::black);
-    painter.drawRect(outer);
+    // The border is the outermost ring of pixels, the bevel the next two rings, alike on all
+    // four sides.
+    const QRect outer = rect();
+    pixelLine(painter, outer.topLeft(), outer.topRight(), Qt::black);
+    pixelLine(painter, outer.topLeft(), outer.bottomLeft(), Qt::black);
+    pixelLine(painter, outer.bottomLeft(), outer.bottomRight(), Qt::black);
+    pixelLine(painter, outer.topRight(), outer.bottomRight(), Qt::black);
     // Two pixels of lowered bevel inside the single-line border.
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
     for (int i = 1; i <= 2; ++i) {
         const QRect r = outer.adjusted(i, i, -i, -i);
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        pixelLine(painter, r.topLeft(), r.topRight(), dark);
+        pixelLine(painter, r.topLeft(), r.bottomLeft(), dark);
+        pixelLine(painter, r.bottomLeft(), r.bottomRight(), light);
+        pixelLine(painter, r.topRight(), r.bottomRight(), light);
     }
 }
 
@@ -149,7 +165,17 @@ void Panel::paintEvent(QPaintEvent *)
 Canvas::Canvas(QPainter &painter, const QColor &textBackground)
     : m_painter(painter)
 {
-    m_painter.setPen(QPen(Qt::black, 0));
+    // One layout pixel wide. At one device pixel per layout pixel that is the plain one-pixel
+    // line. On a finer screen a one-pixel line would be a hairline of half the weight, and a
+    // stroke of one layout pixel centred on the point would straddle two layout pixels: the
+    // stroke runs through the middle of each layout pixel instead, and covers it.
+    if (painter.device() && painter.device()->devicePixelRatioF() > 1) {
+        m_painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        m_lineOffset = QPointF(0.5, 0.5);
+        m_wholePixelBackgrounds = true;
+    } else {
+        m_painter.setPen(QPen(Qt::black, 0));
+    }
     m_painter.setBackgroundMode(Qt::OpaqueMode);
     m_painter.setBackground(textBackground);
 }
@@ -161,13 +187,29 @@ void Canvas::moveTo(int x, int y)
 
 void Canvas::lineTo(int x, int y)
 {
-    m_painter.drawLine(m_pen, QPoint(x, y));
+    m_painter.drawLine(QPointF(m_pen) + m_lineOffset, QPointF(x, y) + m_lineOffset);
     m_pen = QPoint(x, y);
 }
 
 void Canvas::textOut(int x, int y, const QString &text)
 {
-    m_painter.drawText(QRect(x, y, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    const QRect at(x, y, 0, 0);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+    if (!m_wholePixelBackgrounds) {
+        m_painter.drawText(at, flags, text);
+        return;
+    }
+    // On a finer screen the background ends where the text's advance ends, part-way through a
+    // layout pixel, and leaves a line under it half covered. It is filled here in the whole
+    // layout pixels that one device pixel per layout pixel fills: the advance and the height,
+    // each rounded to the nearest.
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    m_painter.fillRect(QRect(x, y, qRound(metrics.horizontalAdvance(text)),
+                             qRound(metrics.ascent() + metrics.descent())),
+                       m_painter.background());
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_painter.drawText(at, flags, text);
+    m_painter.setBackgroundMode(Qt::OpaqueMode);
 }
 
 TPaintBox::TPaintBox(QWidget *parent)
@@ -448,15 +490,17 @@ void Notebook::paintEvent(QPaintEvent *)
     // A raised frame around the page area, open towards the selected tab.
     QPainter painter(this);
     const QRect frame(2, kPageOrigin.y() - 4, width() - 4, height() - kPageOrigin.y() + 2);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(frame.topLeft(), frame.topRight());
-    painter.drawLine(frame.topLeft(), frame.bottomLeft());
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
-    painter.drawLine(frame.topRight(), frame.bottomRight());
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(frame.bottomLeft() + QPoint(1, -1), frame.bottomRight() + QPoint(-1, -1));
-    painter.drawLine(frame.topRight() + QPoint(-1, 1), frame.bottomRight() + QPoint(-1, -1));
+    const QColor light = palette().color(QPalette::Light);
+    const QColor shadow = palette().color(QPalette::Shadow);
+    const QColor dark = palette().color(QPalette::Dark);
+    pixelLine(painter, frame.topLeft(), frame.topRight(), light);
+    pixelLine(painter, frame.topLeft(), frame.bottomLeft(), light);
+    pixelLine(painter, frame.bottomLeft(), frame.bottomRight(), shadow);
+    pixelLine(painter, frame.topRight(), frame.bottomRight(), shadow);
+    pixelLine(painter, frame.bottomLeft() + QPoint(1, -1), frame.bottomRight() + QPoint(-1, -1),
+              dark);
+    pixelLine(painter, frame.topRight() + QPoint(-1, 1), frame.bottomRight() + QPoint(-1, -1),
+              dark);
 }
 
 } // namespace ui

@@ -91,6 +91,8 @@ public:
 private:
     QPainter &m_painter;
     QPoint m_pen;
+    QPointF m_lineOffset;
+    bool m_wholePixelBackgrounds = false;
 };
 
 // Draws nothing by itself: its paint signal runs the handler, which draws on canvas().

@@ -154,4 +154,51 @@ TEST(PolygonFigure, AFractionalCountIsDrawnAsRead)
             << "leading spaces are read";
 }
 
+// What the figure shows, in words, for a reader who cannot see it.
+
+struct DescriptionCase
+{
+    const char *name;
+    const char *count;
+    bool circumscribed;
+    bool inscribed;
+    const char *description;
+    friend std::ostream &operator<<(std::ostream &os, const DescriptionCase &c)
+    {
+        return os << c.name;
+    }
+};
+
+class DescriptionTest : public testing::TestWithParam<DescriptionCase>
+{
+};
+
+TEST_P(DescriptionTest, NamesTheShapeAndItsCircles)
+{
+    const DescriptionCase &c = GetParam();
+    EXPECT_EQ(polygon::figureDescription(c.count, c.circumscribed, c.inscribed), c.description);
+}
+
+const DescriptionCase kDescriptionCases[] {
+        {"Triangle", "3", false, false, "TRIANGLE, a regular polygon of 3 sides"},
+        {"BothCircles", "7", true, true,
+         "HEPTAGON, a regular polygon of 7 sides, with its inscribed and circumscribed circles"},
+        {"InscribedOnly", "4", false, true,
+         "SQUARE, a regular polygon of 4 sides, with its inscribed circle"},
+        {"CircumscribedOnly", "120", true, false,
+         "HECTOICOSIGON, a regular polygon of 120 sides, with its circumscribed circle"},
+        {"Largest", "999", false, false, "999-GON, a regular polygon of 999 sides"},
+        {"OneSide", "1", false, false, "POINT: 1 side makes no polygon, drawn as a dot"},
+        {"TwoSides", "2", true, false,
+         "LINE: 2 sides make no polygon, drawn as a line, with its circumscribed circle"},
+        {"Fraction", "3.5", false, false, "An open figure for 3.5 sides, which is no whole number"},
+        {"NoNumber", "-", true, true, "Nothing drawn: enter a number of sides from 3 to 999"},
+        {"Zero", "0", false, false, "Nothing drawn: enter a number of sides from 3 to 999"},
+        {"AboveTheMost", "1000", false, false,
+         "Nothing drawn: enter a number of sides from 3 to 999"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Counts, DescriptionTest, testing::ValuesIn(kDescriptionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -140,6 +140,25 @@ TEST_P(GeneratorTest, DrawsTheTriangleToScale)
 INSTANTIATE_TEST_SUITE_P(Table, GeneratorTest, testing::ValuesIn(kGeneratorCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// What the figure shows, in words and its numbers, for a reader who cannot see it.
+TEST(TripleDescription, NamesTheLegsShortFirstAndTheHypotenuse)
+{
+    EXPECT_EQ(tripleDescription(tripleFromGenerators(2, 1)),
+              "Right triangle with legs 3 and 4 and hypotenuse 5, drawn to scale");
+    EXPECT_EQ(tripleDescription(tripleFromGenerators(3, 2)),
+              "Right triangle with legs 5 and 12 and hypotenuse 13, drawn to scale");
+    EXPECT_EQ(tripleDescription(tripleFromGenerators(4, 1)),
+              "Right triangle with legs 8 and 15 and hypotenuse 17, drawn to scale")
+            << "the difference of the squares is the longer leg";
+    EXPECT_EQ(tripleDescription(tripleFromGenerators(3, 3)),
+              "Right triangle of zero height, drawn as a line: legs 0 and 18 and hypotenuse 18");
+    EXPECT_EQ(tripleDescription(Triple()),
+              "Right triangle of zero height, drawn as a line: legs 0 and 0 and hypotenuse 0")
+            << "before the first update";
+    EXPECT_EQ(tripleDescription(tripleFromGenerators(999, 998)),
+              "Right triangle with legs 1997 and 1994004 and hypotenuse 1994005, drawn to scale");
+}
+
 // The whole numbers before rounding to doubles: exact where a double is not.
 TEST(ExactTriple, IsExactForEvery32BitPair)
 {

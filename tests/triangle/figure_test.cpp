@@ -257,4 +257,112 @@ TEST(TriangleFigure, PixelsBeyond32BitsAreLeftOut)
     EXPECT_TRUE(figure.texts.empty());
 }
 
+// What the figure shows, in words, for a reader who cannot see it.
+
+struct DescriptionCase
+{
+    const char *name;
+    std::array<const char *, 6> typed; // a, C, b, A, c, B in degrees, as the page reads them
+    double displayFactor;
+    const char *description;
+};
+
+void PrintTo(const DescriptionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FigureDescriptionTest : public testing::TestWithParam<DescriptionCase>
+{
+};
+
+TEST_P(FigureDescriptionTest, SaysTheKindAndTheValuesAsLabelled)
+{
+    const DescriptionCase &c = GetParam();
+    const auto &t = c.typed;
+    const Values v = solvedFrom(t[0], t[1], t[2], t[3], t[4], t[5]);
+    EXPECT_EQ(FigureDescription(v, true, c.displayFactor, kWidth, kHeight), c.description);
+}
+
+const DescriptionCase kDescriptionCases[] {
+        {"RightInDegrees",
+         {"3", "0", "4", "0", "5", "0"},
+         kDegreesShown,
+         "Right triangle with sides a = 3, b = 4, c = 5 and angles A = 36.87, B = 53.13, "
+         "C = 90 degrees"},
+        {"RightInRadians",
+         {"3", "0", "4", "0", "5", "0"},
+         1,
+         "Right triangle with sides a = 3, b = 4, c = 5 and angles A = 0.64, B = 0.93, "
+         "C = 1.57 radians"},
+        {"ObtuseAtC",
+         {"1", "120", "1", "0", "0", "0"},
+         kDegreesShown,
+         "Obtuse triangle with sides a = 1, b = 1, c = 1.73 and angles A = 30, B = 30, "
+         "C = 120 degrees"},
+        {"ObtuseAtA",
+         {"0", "0", "1", "120", "1", "0"},
+         kDegreesShown,
+         "Obtuse triangle with sides a = 1.73, b = 1, c = 1 and angles A = 120, B = 30, "
+         "C = 30 degrees"},
+        {"Acute",
+         {"2", "0", "2", "0", "2", "0"},
+         kDegreesShown,
+         "Acute triangle with sides a = 2, b = 2, c = 2 and angles A = 60, B = 60, "
+         "C = 60 degrees"},
+        {"StraightAngle",
+         {"1", "0", "3", "0", "2", "0"},
+         kDegreesShown,
+         "Flat figure on one line, with sides a = 1, b = 3, c = 2 and angles A = 0, B = 180, "
+         "C = 0 degrees"},
+        {"RefusedSides",
+         {"1", "0", "2", "0", "4", "0"},
+         kDegreesShown,
+         "Flat figure on one line, with sides a = 1, b = 2, c = 4 and angles A = 0, B = 0, "
+         "C = 0 degrees"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FigureDescriptionTest, testing::ValuesIn(kDescriptionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FigureDescription, DefaultTriangleAsksForValues)
+{
+    EXPECT_EQ(FigureDescription(Values(), false, 0, kWidth, kHeight),
+              "Default triangle: enter three values");
+    EXPECT_EQ(FigureDescription(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
+                                kWidth, kHeight),
+              "Default triangle: enter three values")
+            << "not solved, the default picture is drawn whatever is stored";
+}
+
+TEST(FigureDescription, WhatIsStoredWhenNoTriangleCanBeNamed)
+{
+    // An angle of 0 left by a fault part-way through solving: the outline still rises.
+    Values partial = solvedFrom("3", "0", "4", "0", "5", "0");
+    partial[kAngleB] = 0;
+    EXPECT_EQ(FigureDescription(partial, true, kDegreesShown, kWidth, kHeight),
+              "Figure with sides a = 3, b = 4, c = 5 and angles A = 36.87, B = 0, C = 90 degrees");
+
+    Values zeroSum;
+    zeroSum[kSidea] = 1;
+    zeroSum[kSideb] = 1;
+    zeroSum[kSidec] = -2;
+    zeroSum[kAngleC] = 1;
+    EXPECT_EQ(FigureDescription(zeroSum, true, 1, kWidth, kHeight),
+              "Nothing drawn: the sides a = 1, b = 1, c = -2 cannot be drawn to scale");
+
+    Values huge;
+    huge[kSidea] = 21474836.48;
+    huge[kSideb] = 21474836.47;
+    huge[kSidec] = 3e7;
+    huge[kAngleC] = 1;
+    huge[kAngleA] = 1e300;
+    huge[kAngleB] = -25000000;
+    std::string text;
+    EXPECT_NO_THROW(text = FigureDescription(huge, true, kDegreesShown, kWidth, kHeight));
+    EXPECT_EQ(text,
+              "Figure with sides a = 21474836.48, b = 21474836.47, c = 30000000 and angles "
+              "A = 5.72957795130824E301, B = -1432394487.82706, C = 57.3 degrees");
+}
+
 } // namespace
