@@ -30,7 +30,8 @@ bench: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target figurama figurama_floor figurama_bench
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen bench/figurama_bench \
-		--benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+		--benchmark_repetitions=12 --benchmark_min_time=0.2 \
+		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 	LANG=C.UTF-8 bench/peak_memory.sh $(BUILD_DIR) 5
 
 clean:
