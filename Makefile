@@ -1,9 +1,10 @@
 # The two set-up commands: `make run` and `make test`. Both install what is missing first.
+# `make bench` measures the program beside its floors (bench/), always in a Release build.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean package check-desktop
+.PHONY: all deps configure build run test bench clean package check-desktop
 
 all: build
 
@@ -24,6 +25,14 @@ run: build
 test: build
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target figurama figurama_floor figurama_bench
+	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen bench/figurama_bench \
+		--benchmark_repetitions=12 --benchmark_min_time=0.2 \
+		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+	LANG=C.UTF-8 bench/peak_memory.sh $(BUILD_DIR) 5
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -83,10 +83,17 @@ std::string NumberText(Extended x)
     if (std::isinf(x))
         return x < 0 ? "-INF" : "INF";
 
-    // 18 significant digits, correctly rounded: "d.ddddddddddddddddde+NN".
+    // 18 significant digits, correctly rounded: "d.ddddddddddddddddde+NN". Nearly every value
+    // is a stored double: its digits are those of the double, which the library writes
+    // without the multi-precision arithmetic it needs for an extended value.
     std::array<char, 64> buf;
-    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
-                                       std::chars_format::scientific, kWorkingDigits - 1);
+    const Extended magnitude = std::fabs(x);
+    const double stored = static_cast<double>(magnitude);
+    const auto written = static_cast<Extended>(stored) == magnitude
+            ? std::to_chars(buf.data(), buf.data() + buf.size(), stored,
+                            std::chars_format::scientific, kWorkingDigits - 1)
+            : std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                            std::chars_format::scientific, kWorkingDigits - 1);
     std::array<char, kWorkingDigits> digits;
     digits[0] = buf[0];
     for (int i = 1; i < kWorkingDigits; ++i)
@@ -115,8 +122,7 @@ std::string NumberText(Extended x)
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    std::string text;
-    text.reserve(32);
+    std::string text; // most texts fit without allocating
     if (x < 0)
         text += '-';
     if (exponent >= -3 && exponent <= kSignificantDigits) {

@@ -26,6 +26,22 @@ int roundToPixel(Extended x)
     return static_cast<int>(std::rint(x));
 }
 
+// The double sine and cosine lie within a unit in their last place (2^-53) of the true values,
+// as the extended ones do within 2^-64, so their products with the radius differ by less than
+// |radius| x 2^-51. A double product further than |radius| x 2^-46 from a half therefore has
+// the same nearest pixel as the extended product: that pixel is stored and true returned.
+// Closer to a half (about once in 10^12 points) it returns false, and the extended values
+// decide.
+bool clearPixel(double product, double radius, int &pixel)
+{
+    constexpr double kRoundingShift = 0x1.8p52; // adding and taking it away rounds to a whole
+    const double whole = (product + kRoundingShift) - kRoundingShift;
+    if (!(0.5 - std::fabs(product - whole) > std::fabs(radius) * 0x1p-46))
+        return false;
+    pixel = static_cast<int>(whole);
+    return true;
+}
+
 // Sums are taken in extended precision and stored as doubles, so the angle accumulates by
 // repeated addition exactly as it is stored.
 double addStored(double a, Extended b)
@@ -42,8 +58,15 @@ public:
     {
     }
 
+    // Every paint places every point afresh, from the sine and cosine of its angle in extended
+    // precision. Reducing an angle beyond a quarter turn makes the extended ones cost ten
+    // times the double ones, which settle all but a vanishing few pixels exactly as well.
     Point at(double angle, double radius) const
     {
+        Point p;
+        if (clearPixel(std::cos(angle) * radius, radius, p.x)
+            && clearPixel(std::sin(angle) * radius, radius, p.y))
+            return {m_cx + p.x, m_cy - p.y};
         const Extended a = angle;
         return {m_cx + roundToPixel(std::cos(a) * radius),
                 m_cy - roundToPixel(std::sin(a) * radius)};
@@ -54,6 +77,7 @@ public:
     Path circle(double radius) const
     {
         Path path {{m_cx + roundToPixel(radius), m_cy}};
+        path.reserve(65);
         for (double t = 0; t < 6.3; t = addStored(t, 0.1L))
             path.push_back(at(t, radius));
         return path;
@@ -84,8 +108,9 @@ Figure polygonFigure(std::string_view sideCountText, int width, int height, bool
     Figure figure;
     // One line more than there are sides: the first ends where the pen stands, the last closes
     // the outline.
-    figure.polygon.push_back(tracer.at(start, rho));
     const int lines = static_cast<int>(std::rint(n)) + 1;
+    figure.polygon.reserve(lines + 1);
+    figure.polygon.push_back(tracer.at(start, rho));
     double a = start;
     for (int i = 0; i < lines; ++i) {
         figure.polygon.push_back(tracer.at(a, rho));

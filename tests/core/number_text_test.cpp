@@ -38,6 +38,8 @@ TEST_P(NumberTextTest, Formats)
     EXPECT_EQ(NumberText(GetParam().value), GetParam().text);
 }
 
+// The last two rows: an extended value that stands at a half in its 16th digit rounds up,
+// while its nearest double lies below the half and rounds down.
 INSTANTIATE_TEST_SUITE_P(
         Table, NumberTextTest,
         testing::Values(TextCase {"Integer", 60, "60"},
@@ -59,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                         TextCase {"Triple", 1996002, "1996002"},
                         TextCase {"PiValue", PiValue, "3.14159265358979"},
                         TextCase {"OneTenth", 0.1, "0.1"},
-                        TextCase {"SumOfTenths", 0.1 + 0.2, "0.3"}),
+                        TextCase {"SumOfTenths", 0.1 + 0.2, "0.3"},
+                        TextCase {"ExtendedAtAHalf", 1.000000000791905L, "1.00000000079191"},
+                        TextCase {"ItsDoubleBelowTheHalf", 1.000000000791905, "1.0000000007919"}),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(NumberText, UsesTheRegionalDecimalSymbol)

@@ -1,0 +1,144 @@
+#include "floor_window.h"
+
+#include "bench/floor_blueprint.h"
+#include "ui/widgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <vector>
+
+// The blueprint read off the program's window when the floor was built.
+#include "floor_blueprint.inc"
+
+namespace bench {
+
+namespace {
+
+QString utf8(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+void applyFont(QWidget *widget, const FontSpec &spec)
+{
+    if (!spec.family)
+        return;
+    QFont f(QString::fromUtf8(spec.family));
+    f.setPixelSize(spec.pixelSize);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    widget->setFont(f);
+}
+
+QWidget *makeWidget(const WidgetSpec &spec, QWidget *parent)
+{
+    switch (spec.kind) {
+    case Kind::Plain:
+        return new QWidget(parent);
+    case Kind::Label: {
+        auto *label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(spec.wordWrap);
+        label->setAlignment(Qt::Alignment(spec.alignment));
+        label->setMargin(0);
+        label->setIndent(0);
+        label->setText(utf8(spec.text));
+        return label;
+    }
+    case Kind::LineEdit: {
+        auto *edit = new QLineEdit(utf8(spec.text), parent);
+        edit->setMaxLength(spec.maxLength);
+        edit->setCursorPosition(0);
+        return edit;
+    }
+    case Kind::SpinBox: {
+        auto *spin = new QSpinBox(parent);
+        spin->setRange(spec.minimum, spec.maximum);
+        return spin;
+    }
+    case Kind::PlainTextEdit: {
+        auto *memo = new QPlainTextEdit(parent);
+        memo->setFrameStyle(spec.frameStyle);
+        memo->setLineWrapMode(QPlainTextEdit::LineWrapMode(spec.lineWrapMode));
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(spec.verticalPolicy));
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy(spec.horizontalPolicy));
+        return memo;
+    }
+    case Kind::PushButton: {
+        auto *button = new QPushButton(utf8(spec.text), parent);
+        button->setAutoDefault(spec.autoDefault);
+        return button;
+    }
+    case Kind::CheckBox:
+        return new QCheckBox(utf8(spec.text), parent);
+    case Kind::Page:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FloorWindow::FloorWindow(QWidget *parent)
+    : QWidget(parent, Qt::WindowFlags(kWindow.flags))
+{
+    setObjectName(utf8(kWindow.name));
+    setWindowTitle(utf8(kWindow.title));
+    applyFont(this, kWindow.font);
+    setFixedSize(kWindow.width, kWindow.height);
+
+    m_notebook = new ui::Notebook(this);
+    m_notebook->setObjectName(utf8(kWindow.notebookName));
+    m_notebook->setGeometry(rect());
+    applyFont(m_notebook->tabRow(), kWindow.tabFont);
+
+    std::vector<QWidget *> made(kWidgetCount, nullptr);
+    std::vector<int> pages;
+    for (int i = 0; i < kWidgetCount; ++i) {
+        const WidgetSpec &spec = kWidgets[i];
+        if (spec.kind == Kind::Page) {
+            made[i] = m_notebook->addPage(utf8(spec.text), utf8(spec.name));
+            pages.push_back(i);
+            continue;
+        }
+        QWidget *w = makeWidget(spec, made[spec.parent]);
+        w->setObjectName(utf8(spec.name));
+        w->setGeometry(spec.x, spec.y, spec.width, spec.height);
+        applyFont(w, spec.font);
+        if (spec.hasPalette) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::WindowText, QColor::fromRgba(spec.textColour));
+            palette.setColor(QPalette::Window, QColor::fromRgba(spec.backgroundColour));
+            w->setPalette(palette);
+        }
+        if (spec.toolTip)
+            w->setToolTip(utf8(spec.toolTip));
+        w->setAutoFillBackground(spec.autoFillBackground);
+        w->setFocusPolicy(Qt::FocusPolicy(spec.focusPolicy));
+        if (spec.hidden)
+            w->hide();
+        made[i] = w;
+    }
+    // As the program does: the pages' font once they hold their controls.
+    for (int i : pages)
+        applyFont(made[i], kWidgets[i].font);
+    m_notebook->setCurrentIndex(0);
+
+    const auto inTabOrder = [&](int index) {
+        return index < 0 ? static_cast<QWidget *>(m_notebook->tabRow()) : made[index];
+    };
+    for (int i = 1; i < kTabOrderCount; ++i)
+        setTabOrder(inTabOrder(kTabOrder[i - 1]), inTabOrder(kTabOrder[i]));
+}
+
+QWidget *FloorWindow::control(const char *name) const
+{
+    return findChild<QWidget *>(QString::fromLatin1(name));
+}
+
+} // namespace bench
