@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize clean
+.PHONY: all deps configure build run test test-sanitize fuzz clean
 
 all: build
 
@@ -39,5 +39,19 @@ test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cd $(SANITIZE_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) \
 		ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer on the two parsers for FUZZ_SECONDS, built with clang, which this target installs
+# when it is missing. The corpus it grows stays in build-fuzz/corpus for the next run.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFIGURAMA_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target parse_fuzzer
+	mkdir -p $(FUZZ_DIR)/corpus
+	cd $(FUZZ_DIR) && tests/parse_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=400 \
+		-dict=$(CURDIR)/tests/fuzz/parse.dict corpus
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
