@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -321,6 +322,59 @@ TEST_F(WindowTest, AnEscapedErrorShowsTheBoxAndTheWindowCarriesOn)
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'x' is not a valid integer value."));
     EXPECT_EQ(messages.boxes[1].text, QStringLiteral("Floating point division by zero."));
     EXPECT_TRUE(ranAfter);
+}
+
+// Leaving a control runs its exit or change handler before the press that moved the focus
+// arrives. When that ends in an error box, the press goes no further: the box is the action's one
+// box, and the control pressed does nothing until it is pressed again.
+TEST_F(WindowTest, AnErrorOnLeavingAControlEndsThePressThatLeftIt)
+{
+    showPage(1);
+    const auto typeIntoSidea = [this](const char *text) {
+        QTest::mouseClick(window.ESidea, Qt::LeftButton);
+        QTest::keyClicks(window.ESidea, QString::fromLatin1(text));
+    };
+    const QString notANumber = QStringLiteral("'x' is not a valid floating point value.");
+
+    typeIntoSidea("x");
+    QTest::mouseClick(window.BCalculate, Qt::LeftButton);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, notANumber);
+    EXPECT_TRUE(window.BCalculate->hasFocus());
+
+    typeIntoSidea("x");
+    QTest::mouseClick(window.BTriToMemo, Qt::LeftButton);
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[1].text, notANumber);
+    EXPECT_EQ(window.Memo1->text(), QString()) << "nothing sent";
+    QTest::mouseClick(window.BTriToMemo, Qt::LeftButton);
+    ASSERT_EQ(messages.boxes.size(), 3u);
+    EXPECT_EQ(messages.boxes[2].text, QStringLiteral("Information has been sent."))
+            << "pressed again, it sends";
+
+    typeIntoSidea("x");
+    QTest::mouseClick(window.DegRad, Qt::LeftButton);
+    EXPECT_EQ(messages.boxes.size(), 4u);
+    EXPECT_FALSE(window.DegRad->isChecked());
+
+    typeIntoSidea("x");
+    QTabBar *tabs = window.Figurama->tabRow();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    EXPECT_EQ(messages.boxes.size(), 5u);
+    EXPECT_EQ(window.Figurama->currentIndex(), 1) << "the page stays";
+
+    // A spin edit that clamps its text on leaving runs its page's update, which may fail too.
+    typeIntoSidea("0");
+    window.Figurama->setCurrentIndex(3);
+    window.SpinU->setText(QStringLiteral("5000"));
+    window.SpinV->setText(QStringLiteral("+"));
+    window.SpinU->setFocus(Qt::TabFocusReason);
+    messages.boxes.clear();
+    QTest::mouseClick(window.BPythToMemo, Qt::LeftButton);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'+' is not a valid integer value."));
+    EXPECT_EQ(window.SpinU->text(), QStringLiteral("999"));
+    EXPECT_EQ(window.Memo1->text().count(QStringLiteral("Pythagorean")), 0) << "nothing sent";
 }
 
 } // namespace
