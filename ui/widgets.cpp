@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QValidator>
 
 #include <cmath>
 
@@ -182,6 +183,32 @@ void TPaintBox::paintEvent(QPaintEvent *)
 
 namespace {
 
+// A single-line control holds one line, as on the platform: a text pasted or dropped into it is
+// cut at its first line break, so that no text block built from it breaks a line of its own.
+void cutAtLineBreak(QString &text, int &pos)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator) {
+            text.truncate(i);
+            pos = std::min(pos, static_cast<int>(i));
+            return;
+        }
+    }
+}
+
+class OneLine : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        cutAtLineBreak(input, pos);
+        return Acceptable;
+    }
+};
+
 // Focus that leaves for a message box, a menu or another program is not an exit: the edit
 // still holds the focus within the window.
 bool leavesForAnotherControl(const QFocusEvent *event)
@@ -191,6 +218,17 @@ bool leavesForAnotherControl(const QFocusEvent *event)
 }
 
 } // namespace
+
+Edit::Edit(QWidget *parent)
+    : Edit(QString(), parent)
+{
+}
+
+Edit::Edit(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent)
+{
+    setValidator(new OneLine(this));
+}
 
 void Edit::focusOutEvent(QFocusEvent *event)
 {
@@ -247,6 +285,12 @@ void SpinEdit::stepBy(int steps)
 {
     const long long next = static_cast<long long>(value()) + steps;
     setText(QString::number(std::clamp<long long>(next, m_minimum, m_maximum)));
+}
+
+QValidator::State SpinEdit::validate(QString &input, int &pos) const
+{
+    cutAtLineBreak(input, pos);
+    return QValidator::Acceptable;
 }
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const

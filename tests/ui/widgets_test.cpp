@@ -3,6 +3,7 @@
 #include "qt_printers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -127,6 +128,24 @@ TEST_F(EditTest, ExitOnEveryFocusLossClickOnlyFromTheMouse)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+// Pasted texts of several lines, each of which leaves only "5".
+const QStringList kSeveralLines = {QStringLiteral("5\n6"), QStringLiteral("5\r\n6"),
+                                   QStringLiteral("5\u20286"), QStringLiteral("5\u20296\n")};
+
+TEST_F(EditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineBreak)
+{
+    edit->setFocus(Qt::TabFocusReason);
+    for (const QString &pasted : kSeveralLines) {
+        QApplication::clipboard()->setText(pasted);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("5")) << pasted.toStdString();
+    }
+    QApplication::clipboard()->setText(QStringLiteral("7 8"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("57 8")) << "a single line is taken whole";
+}
+
 class SpinEditTest : public testing::Test
 {
 protected:
@@ -183,6 +202,16 @@ TEST_F(SpinEditTest, ArrowsStepAndClamp)
             << "a text that is no number counts as the minimum";
     spin->stepBy(1);
     EXPECT_EQ(spin->text(), QStringLiteral("5")) << "the arrow buttons step the same way";
+}
+
+TEST_F(SpinEditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineBreak)
+{
+    for (const QString &pasted : kSeveralLines) {
+        QApplication::clipboard()->setText(pasted);
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(spin->text(), QStringLiteral("5")) << pasted.toStdString();
+    }
 }
 
 struct ClampCase
