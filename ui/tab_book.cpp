@@ -455,7 +455,12 @@ bool TTabBook::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        if (m_errorBoxesBeforeFocusMove && inThisWindow()) {
+        if (!inThisWindow())
+            break;
+        // The release of a dropped press may have gone to the box instead; it then never comes.
+        if (event->type() != QEvent::Wheel)
+            m_droppedPress = nullptr;
+        if (m_errorBoxesBeforeFocusMove) {
             const bool failed = *m_errorBoxesBeforeFocusMove != m_errorBoxes;
             m_errorBoxesBeforeFocusMove.reset();
             if (failed) {

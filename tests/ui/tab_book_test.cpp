@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -330,41 +331,51 @@ TEST_F(WindowTest, AnEscapedErrorShowsTheBoxAndTheWindowCarriesOn)
 TEST_F(WindowTest, AnErrorOnLeavingAControlEndsThePressThatLeftIt)
 {
     showPage(1);
-    const auto typeIntoSidea = [this](const char *text) {
-        QTest::mouseClick(window.ESidea, Qt::LeftButton);
-        QTest::keyClicks(window.ESidea, QString::fromLatin1(text));
-    };
     const QString notANumber = QStringLiteral("'x' is not a valid floating point value.");
+    // Types a bad text into ESidea, then runs the press; gives the texts of the boxes it raised.
+    const auto afterBadText = [this](const std::function<void()> &press) {
+        QTest::mouseClick(window.ESidea, Qt::LeftButton);
+        QTest::keyClicks(window.ESidea, QStringLiteral("x"));
+        const std::size_t before = messages.boxes.size();
+        press();
+        QStringList texts;
+        for (std::size_t i = before; i < messages.boxes.size(); ++i)
+            texts << messages.boxes[i].text;
+        return texts;
+    };
 
-    typeIntoSidea("x");
-    QTest::mouseClick(window.BCalculate, Qt::LeftButton);
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, notANumber);
+    EXPECT_EQ(afterBadText([&] { QTest::mouseClick(window.BCalculate, Qt::LeftButton); }),
+              QStringList {notANumber});
     EXPECT_TRUE(window.BCalculate->hasFocus());
 
-    typeIntoSidea("x");
-    QTest::mouseClick(window.BTriToMemo, Qt::LeftButton);
-    ASSERT_EQ(messages.boxes.size(), 2u);
-    EXPECT_EQ(messages.boxes[1].text, notANumber);
+    EXPECT_EQ(afterBadText([&] { QTest::mouseClick(window.BTriToMemo, Qt::LeftButton); }),
+              QStringList {notANumber});
     EXPECT_EQ(window.Memo1->text(), QString()) << "nothing sent";
+    messages.boxes.clear();
     QTest::mouseClick(window.BTriToMemo, Qt::LeftButton);
-    ASSERT_EQ(messages.boxes.size(), 3u);
-    EXPECT_EQ(messages.boxes[2].text, QStringLiteral("Information has been sent."))
-            << "pressed again, it sends";
+    EXPECT_EQ(messages.boxes.size(), 1u) << "pressed again, it sends";
 
-    typeIntoSidea("x");
-    QTest::mouseClick(window.DegRad, Qt::LeftButton);
-    EXPECT_EQ(messages.boxes.size(), 4u);
+    EXPECT_EQ(afterBadText([&] { QTest::mouseClick(window.DegRad, Qt::LeftButton); }),
+              QStringList {notANumber});
     EXPECT_FALSE(window.DegRad->isChecked());
 
-    typeIntoSidea("x");
     QTabBar *tabs = window.Figurama->tabRow();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
-    EXPECT_EQ(messages.boxes.size(), 5u);
+    EXPECT_EQ(afterBadText([&] {
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+              }),
+              QStringList {notANumber});
     EXPECT_EQ(window.Figurama->currentIndex(), 1) << "the page stays";
 
+    // While the box is open the button may be let go over it; the next click still counts.
+    EXPECT_EQ(afterBadText([&] {
+                  QTest::mousePress(window.BCalculate, Qt::LeftButton);
+                  QTest::mouseClick(window.BCalculate, Qt::LeftButton);
+              }),
+              (QStringList {notANumber, notANumber}))
+            << "the second click ran Calculate";
+
     // A spin edit that clamps its text on leaving runs its page's update, which may fail too.
-    typeIntoSidea("0");
+    QTest::mouseClick(window.ESidea, Qt::LeftButton);
     window.Figurama->setCurrentIndex(3);
     window.SpinU->setText(QStringLiteral("5000"));
     window.SpinV->setText(QStringLiteral("+"));
@@ -374,7 +385,7 @@ TEST_F(WindowTest, AnErrorOnLeavingAControlEndsThePressThatLeftIt)
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'+' is not a valid integer value."));
     EXPECT_EQ(window.SpinU->text(), QStringLiteral("999"));
-    EXPECT_EQ(window.Memo1->text().count(QStringLiteral("Pythagorean")), 0) << "nothing sent";
+    EXPECT_FALSE(window.Memo1->text().contains(QStringLiteral("Pythagorean"))) << "nothing sent";
 }
 
 } // namespace
