@@ -184,13 +184,14 @@ void TPaintBox::paintEvent(QPaintEvent *)
 namespace {
 
 // A single-line control holds one line, as on the platform: a text pasted or dropped into it is
-// cut at its first line break, so that no text block built from it breaks a line of its own.
-void cutAtLineBreak(QString &text, int &pos)
+// cut at its first line break, so that no text block built from it breaks a line of its own, and
+// at a zero character, which would cut short the message of an error that quotes the text.
+void cutAtLineEnd(QString &text, int &pos)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator) {
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c == QChar::Null) {
             text.truncate(i);
             pos = std::min(pos, static_cast<int>(i));
             return;
@@ -204,7 +205,7 @@ public:
     using QValidator::QValidator;
     State validate(QString &input, int &pos) const override
     {
-        cutAtLineBreak(input, pos);
+        cutAtLineEnd(input, pos);
         return Acceptable;
     }
 };
@@ -289,7 +290,7 @@ void SpinEdit::stepBy(int steps)
 
 QValidator::State SpinEdit::validate(QString &input, int &pos) const
 {
-    cutAtLineBreak(input, pos);
+    cutAtLineEnd(input, pos);
     return QValidator::Acceptable;
 }
 

@@ -119,7 +119,7 @@ private:
 
 // An edit with an exit event on every loss of focus to another control of the window, and a
 // click event on a mouse click (not on focus). It holds one line: a text pasted or dropped into
-// it is cut at its first line break.
+// it is cut at its first line break or zero character.
 class Edit : public QLineEdit
 {
     Q_OBJECT

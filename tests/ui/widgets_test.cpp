@@ -128,11 +128,12 @@ TEST_F(EditTest, ExitOnEveryFocusLossClickOnlyFromTheMouse)
     EXPECT_EQ(clicks.count(), 1);
 }
 
-// Pasted texts of several lines, each of which leaves only "5".
+// Pasted texts of several lines, or with a zero character, each of which leaves only "5".
 const QStringList kSeveralLines = {QStringLiteral("5\n6"), QStringLiteral("5\r\n6"),
-                                   QStringLiteral("5\u20286"), QStringLiteral("5\u20296\n")};
+                                   QStringLiteral("5\u20286"), QStringLiteral("5\u20296\n"),
+                                   QStringLiteral("5") + QChar(0) + QStringLiteral("6")};
 
-TEST_F(EditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineBreak)
+TEST_F(EditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineEnd)
 {
     edit->setFocus(Qt::TabFocusReason);
     for (const QString &pasted : kSeveralLines) {
@@ -204,7 +205,7 @@ TEST_F(SpinEditTest, ArrowsStepAndClamp)
     EXPECT_EQ(spin->text(), QStringLiteral("5")) << "the arrow buttons step the same way";
 }
 
-TEST_F(SpinEditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineBreak)
+TEST_F(SpinEditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineEnd)
 {
     for (const QString &pasted : kSeveralLines) {
         QApplication::clipboard()->setText(pasted);
