@@ -186,7 +186,9 @@ namespace {
 // A single-line control holds one line, as on the platform: a text pasted or dropped into it is
 // cut at its first line break, so that no text block built from it breaks a line of its own, and
 // at a zero character, which would cut short the message of an error that quotes the text.
-void cutAtLineEnd(QString &text, int &pos)
+// It holds whole characters only: half of a character of two UTF-16 units, as a maximum length
+// leaves of one typed last, is dropped.
+void keepOneLine(QString &text, int &pos)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
@@ -194,7 +196,20 @@ void cutAtLineEnd(QString &text, int &pos)
             || c == QChar::Null) {
             text.truncate(i);
             pos = std::min(pos, static_cast<int>(i));
-            return;
+            break;
+        }
+    }
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair) {
+            i += 2;
+        } else if (text[i].isSurrogate()) {
+            text.remove(i, 1);
+            if (pos > i)
+                --pos;
+        } else {
+            ++i;
         }
     }
 }
@@ -205,7 +220,7 @@ public:
     using QValidator::QValidator;
     State validate(QString &input, int &pos) const override
     {
-        cutAtLineEnd(input, pos);
+        keepOneLine(input, pos);
         return Acceptable;
     }
 };
@@ -290,7 +305,7 @@ void SpinEdit::stepBy(int steps)
 
 QValidator::State SpinEdit::validate(QString &input, int &pos) const
 {
-    cutAtLineEnd(input, pos);
+    keepOneLine(input, pos);
     return QValidator::Acceptable;
 }
 

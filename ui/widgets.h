@@ -118,8 +118,9 @@ private:
 };
 
 // An edit with an exit event on every loss of focus to another control of the window, and a
-// click event on a mouse click (not on focus). It holds one line: a text pasted or dropped into
-// it is cut at its first line break or zero character.
+// click event on a mouse click (not on focus). It holds one line of whole characters: a text
+// pasted or dropped into it is cut at its first line break or zero character, and a character
+// that its maximum length would split is left out.
 class Edit : public QLineEdit
 {
     Q_OBJECT

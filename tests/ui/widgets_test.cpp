@@ -147,6 +147,20 @@ TEST_F(EditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineEnd)
     EXPECT_EQ(edit->text(), QStringLiteral("57 8")) << "a single line is taken whole";
 }
 
+TEST_F(EditTest, AMaximumLengthTakesACharacterWholeOrNotAtAll)
+{
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80"); // two UTF-16 units
+    edit->setMaxLength(5);
+    edit->setText(QStringLiteral("1.23"));
+    edit->setFocus(Qt::TabFocusReason);
+    edit->end(false);
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("1.23"));
+    edit->setText(QStringLiteral("1.2"));
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("1.2") + emoji);
+}
+
 class SpinEditTest : public testing::Test
 {
 protected:
