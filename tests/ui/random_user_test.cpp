@@ -687,8 +687,13 @@ private:
             text += kCharacters[below(m_random, kCharacters.size())];
         if (chance(m_random, 10))
             text += QStringLiteral("\n2");
-        if (chance(m_random, 10))
-            text.insert(static_cast<qsizetype>(below(m_random, text.size() + 1)), QChar(0));
+        if (chance(m_random, 10)) {
+            // Between two characters, not inside one of two UTF-16 units.
+            qsizetype at = static_cast<qsizetype>(below(m_random, text.size() + 1));
+            if (at > 0 && at < text.size() && text[at].isLowSurrogate())
+                --at;
+            text.insert(at, QChar(0));
+        }
         QApplication::clipboard()->setText(text);
         return "copy \"" + shownText(text).toStdString() + "\" from another program";
     }
@@ -770,31 +775,28 @@ private:
         if (lines.size() < 2 || lines.front() != stars || lines.back() != stars)
             return "the appended lines are no whole block";
         const QString title = lines[1];
+        bool matches = false;
         if (title == QLatin1String("Triangle solver")) {
-            if (lines.size() != 6 || lines[2] != window.Lwarning->caption()
-                || !lines[3].startsWith(QLatin1String("Side a = "))
-                || !lines[4].startsWith(QLatin1String("Angle A = ")))
-                return "a triangle block that does not match the page";
+            matches = lines.size() == 6 && lines[2] == window.Lwarning->caption()
+                    && lines[3].startsWith(QLatin1String("Side a = "))
+                    && lines[4].startsWith(QLatin1String("Angle A = "));
         } else if (title == QLatin1String("Pythagorean Triple Generator")) {
-            if (lines.size() != 5
-                || lines[2]
-                        != QStringLiteral("u = ") + window.SpinU->text() + QStringLiteral(",  v = ")
-                                + window.SpinV->text())
-                return "a triple block that does not match the page";
+            matches = lines.size() == 5
+                    && lines[2]
+                            == QStringLiteral("u = ") + window.SpinU->text()
+                                    + QStringLiteral(",  v = ") + window.SpinV->text();
         } else if (title == QLatin1String("Polygon Creator")) {
-            if (lines.size() != 11
-                || lines[2]
-                        != window.LName->caption() + QStringLiteral(",  (") + window.NumSide->text()
-                                + QStringLiteral(" sides)"))
-                return "a polygon block that does not match the page: \""
-                        + shownText(lines.join(QStringLiteral("|"))).toStdString() + "\" for "
-                        + shownText(window.LName->caption() + QStringLiteral(" / ")
-                                    + window.NumSide->text())
-                                  .toStdString();
-        } else {
-            return "a block of unknown title \"" + title.toStdString() + "\"";
+            matches = lines.size() == 11
+                    && lines[2]
+                            == window.LName->caption() + QStringLiteral(",  (")
+                                    + window.NumSide->text() + QStringLiteral(" sides)")
+                    && lines[6].startsWith(QStringLiteral("The length of each side was set = ")
+                                           + window.SideLength->text() + QStringLiteral(",   "));
         }
-        return {};
+        if (matches)
+            return {};
+        return "a block that does not match its page: \""
+                + shownText(lines.join(QStringLiteral("|"))).toStdString() + "\"";
     }
 
     // How the memo changed in this action, if it did wrongly; the model follows it.
