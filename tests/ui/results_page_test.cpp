@@ -264,7 +264,7 @@ struct SaveFaultCase
     const char *name;
     bool bitmap;
     Fault fault;
-    const char *message; // how the error box's text begins
+    const char *message; // the error box's text
     friend std::ostream &operator<<(std::ostream &os, const SaveFaultCase &c)
     {
         return os << c.name;
@@ -351,8 +351,7 @@ TEST_P(SaveFaultTest, LeavesTheEarlierFileWholeWithOneErrorBox)
             << "no leftovers";
     ASSERT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(messages.boxes[1].icon, QMessageBox::Critical);
-    EXPECT_TRUE(messages.boxes[1].text.startsWith(QString::fromLatin1(c.message)))
-            << messages.boxes[1].text.toStdString();
+    EXPECT_EQ(messages.boxes[1].text, QString::fromLatin1(c.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -360,13 +359,13 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(SaveFaultCase {"TextInAReadOnlyFolder", false, Fault::ReadOnlyFolder,
                                        "Cannot create file FIGURAMA.TXT."},
                         SaveFaultCase {"TextOnAFullDisk", false, Fault::FullDisk,
-                                       "Cannot write file FIGURAMA.TXT: "},
+                                       "Cannot write file FIGURAMA.TXT: No space left on device."},
                         SaveFaultCase {"BitmapInAReadOnlyFolder", true, Fault::ReadOnlyFolder,
                                        "Cannot create file figurama.bmp."},
                         SaveFaultCase {"BitmapReadOnly", true, Fault::ReadOnlyFile,
                                        "Cannot create file figurama.bmp."},
                         SaveFaultCase {"BitmapOnAFullDisk", true, Fault::FullDisk,
-                                       "Cannot write file figurama.bmp: "}),
+                                       "Cannot write file figurama.bmp: No space left on device."}),
         [](const testing::TestParamInfo<SaveFaultCase> &info) { return info.param.name; });
 
 } // namespace
