@@ -44,7 +44,9 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -330,7 +332,14 @@ protected:
     // One action of the user, described for the log.
     std::string act()
     {
+        if (!m_plan.empty()) {
+            const std::function<std::string()> step = m_plan.front();
+            m_plan.pop_front();
+            return step();
+        }
         const double roll = std::uniform_real_distribution<double>(0, 100)(m_random);
+        if (roll < 8)
+            return enterNumber();
         if (roll < 10)
             return clickTab();
         if (roll < 45)
@@ -605,10 +614,11 @@ private:
         m_memoTyped = expected;
     }
 
-    std::string typeCharacter()
+    std::string typeCharacter() { return type(kCharacters[below(m_random, kCharacters.size())]); }
+
+    std::string type(const QString &c)
     {
         QWidget *target = keyTarget();
-        const QString c = kCharacters[below(m_random, kCharacters.size())];
         if (target == window.Figurama->tabRow())
             m_aimedAtTabRow = true;
         noteMemoTyping(target, c);
@@ -617,10 +627,46 @@ private:
         return "type \"" + shownText(c).toStdString() + "\" into " + name(target);
     }
 
-    std::string pressKey()
+    std::string pressKey() { return press(kSpecialKeys[below(m_random, std::size(kSpecialKeys))]); }
+
+    // A person who means to enter a number: clicks into a control that takes one, selects what
+    // stands there, types the number key by key and leaves with Tab. Each step is an action of
+    // its own, checked as any other.
+    std::string enterNumber()
+    {
+        static const QStringList kNumbers = {
+                "0",       "1",       "2",     "3",     "4",     "5",      "7",     "10",
+                "12",      "0.5",     ".5",    "1.5",   "30",    "45",     "60",    "90",
+                "120",     "150",     "179",   "180",   "181",   "200",    "360",   "1.0472",
+                "1.5708",  "3.14159", "3.2",   "-1",    "-30",   "1e3",    "1e7",   "2147483",
+                "2147484", "1e15",    "1e300", "1e308", "1e309", "1e4933", "1e-5",  "1e-320",
+                "999",     "1000",    "1600",  "$1F",   "+5",    "1,5",    "2.5e2", "",
+        };
+        QList<QWidget *> inputs;
+        for (QWidget *w : visibleControls())
+            if (w->inherits("ui::Edit") || w->inherits("ui::SpinEdit"))
+                inputs << w;
+        if (inputs.isEmpty())
+            return clickTab();
+        QWidget *w = inputs[static_cast<qsizetype>(below(m_random, inputs.size()))];
+        const QString number = kNumbers[static_cast<qsizetype>(below(m_random, kNumbers.size()))];
+
+        m_plan.push_back([this] { return press({Qt::Key_A, Qt::ControlModifier, "Ctrl+A"}); });
+        for (const QChar c : number)
+            m_plan.push_back([this, c] { return type(QString(c)); });
+        m_plan.push_back([this] { return press({Qt::Key_Tab, Qt::NoModifier, "Tab"}); });
+
+        noteClicked(w);
+        QRect area = visibleRect(w);
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            area = arrowRect(spin, QStyle::SC_SpinBoxEditField);
+        QTest::mouseClick(w, Qt::LeftButton, {}, area.center());
+        return "click " + name(w) + " to enter \"" + number.toStdString() + "\"";
+    }
+
+    std::string press(const SpecialKey &k)
     {
         QWidget *target = keyTarget();
-        const SpecialKey &k = kSpecialKeys[below(m_random, std::size(kSpecialKeys))];
         if (target == window.Figurama->tabRow())
             m_aimedAtTabRow = true;
         QString typed;
@@ -929,6 +975,8 @@ private:
                 m_cannotCreate =
                         m_cannotCreate || box.text.startsWith(QLatin1String("Cannot create"));
                 ++m_errorCount;
+                ++m_errorKinds[box.text.startsWith(u'\'') ? QStringLiteral("not a number")
+                                                          : box.text.section(u':', 0, 0)];
                 if (!kKnownError.match(box.text).hasMatch())
                     return "an error box of unknown text \"" + shownText(box.text).toStdString()
                             + "\"";
@@ -972,6 +1020,8 @@ private:
                   << m_messages.realBoxes << " of them real): " << m_errorCount << " errors, "
                   << m_sentCount << " sends, " << m_savedCount << " saves; memo " << m_memo.size()
                   << " characters" << std::endl;
+        for (const auto &[kind, count] : m_errorKinds)
+            std::cout << "  " << count << " x " << kind.toStdString() << std::endl;
         if (actions < 3000)
             return;
         // The run must have reached every tab and every control that takes input and shows from
@@ -999,11 +1049,13 @@ private:
     QString m_savedText; // what the last confirmed save of FIGURAMA.TXT wrote
     QString m_menuChoice;
     std::deque<std::string> m_recent;
+    std::deque<std::function<std::string()>> m_plan; // the next steps of a number being entered
     std::set<QString> m_clicked;
     std::set<int> m_clickedTabs;
     QStringList m_inputControls; // those shown from the start
     bool m_cannotCreate = false; // in this action
     int m_errorCount = 0, m_sentCount = 0, m_savedCount = 0;
+    std::map<QString, int> m_errorKinds;
 };
 
 TEST_F(RandomUserTest, ActionsAcrossTheWholeWindow)
