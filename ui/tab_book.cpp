@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPushButton>
@@ -475,6 +476,12 @@ bool TTabBook::eventFilter(QObject *watched, QEvent *event)
             m_droppedPress = nullptr;
             return true;
         }
+        break;
+    case QEvent::ContextMenu:
+        // The menu a dropped right-button press would open.
+        if (m_droppedPress && watched == m_droppedPress
+            && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse)
+            return true;
         break;
     case QEvent::KeyPress:
         if (inThisWindow())

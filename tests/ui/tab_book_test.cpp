@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -373,6 +375,24 @@ TEST_F(WindowTest, AnErrorOnLeavingAControlEndsThePressThatLeftIt)
               }),
               (QStringList {notANumber, notANumber}))
             << "the second click ran Calculate";
+
+    // A right-button press that is dropped opens no menu either.
+    bool menuOpened = false;
+    QTimer::singleShot(0, [&menuOpened] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            menuOpened = true;
+            menu->close();
+        }
+    });
+    EXPECT_EQ(afterBadText([&] {
+                  QTest::mousePress(window.ESideb, Qt::RightButton);
+                  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+                  QApplication::sendEvent(window.ESideb, &menu);
+                  QTest::mouseRelease(window.ESideb, Qt::RightButton);
+              }),
+              QStringList {notANumber});
+    QApplication::processEvents();
+    EXPECT_FALSE(menuOpened);
 
     // A spin edit that clamps its text on leaving runs its page's update, which may fail too.
     QTest::mouseClick(window.ESidea, Qt::LeftButton);
