@@ -8,7 +8,7 @@
 // wrote, whole.
 //
 // FIGURAMA_SEED replays a run, FIGURAMA_ACTIONS sets its length, FIGURAMA_REAL_BOXES the
-// percentage of boxes shown for real.
+// percentage of boxes shown for real; FIGURAMA_TRACE prints every action as it is done.
 
 // Mouse events go through the window as the platform delivers them: focus, double clicks,
 // context menus and modality as a person meets them.
@@ -394,6 +394,8 @@ protected:
                               + " of FIGURAMA_SEED=" + std::to_string(m_seed));
             const std::string what = act();
             log(i, what);
+            if (m_trace)
+                std::cerr << "#" << i << " " << what << std::endl;
             watchdog.starting(what);
             settle();
             const std::string fault = check(boxesBefore);
@@ -697,23 +699,9 @@ private:
             return clickControl();
         // The menu runs its own loop; a timer picks one of its enabled entries or closes it.
         const int pick = static_cast<int>(below(m_random, 8));
-        m_menuChoice = QStringLiteral("nothing");
-        QTimer::singleShot(0, [this, pick] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            QList<QAction *> enabled;
-            for (QAction *a : menu->actions())
-                if (a->isEnabled() && !a->isSeparator())
-                    enabled << a;
-            if (pick < enabled.size()) {
-                m_menuChoice = enabled[pick]->text();
-                menu->setActiveAction(enabled[pick]);
-                QTest::keyClick(menu, Qt::Key_Return);
-            } else {
-                QTest::keyClick(menu, Qt::Key_Escape);
-            }
-        });
+        m_menuChoice = QStringLiteral("menu");
+        m_menuRounds = 0;
+        QTimer::singleShot(0, [this, pick] { answerMenu(pick, 0); });
         QWidget *target = w;
         if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
             target = memo->viewport();
@@ -724,6 +712,31 @@ private:
         // it.
         QTest::mouseClick(target, Qt::RightButton, {}, at);
         return "context menu of " + name(w) + ": " + shownText(m_menuChoice).toStdString();
+    }
+
+    // Picks an enabled entry of the open menu, and of the submenu it may open in turn, or
+    // closes it; whatever stays open is closed after that.
+    void answerMenu(int pick, int round)
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) {
+            // A box that opened first is answered first; the menu may come after it.
+            if (QApplication::activeModalWidget() && round < 1000)
+                QTimer::singleShot(5, [this, pick, round] { answerMenu(pick, round + 1); });
+            return;
+        }
+        QList<QAction *> enabled;
+        for (QAction *a : menu->actions())
+            if (a->isEnabled() && !a->isSeparator())
+                enabled << a;
+        if (m_menuRounds++ < 2 && pick < enabled.size()) {
+            m_menuChoice += QStringLiteral(" / ") + enabled[pick]->text();
+            menu->setActiveAction(enabled[pick]);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        QTimer::singleShot(0, [this, pick, round] { answerMenu(pick, round + 1); });
     }
 
     std::string fillClipboard()
@@ -1048,6 +1061,8 @@ private:
     FileState m_textState, m_bitmapState;
     QString m_savedText; // what the last confirmed save of FIGURAMA.TXT wrote
     QString m_menuChoice;
+    int m_menuRounds = 0; // menus answered by a pick in this action
+    const bool m_trace = std::getenv("FIGURAMA_TRACE") != nullptr; // every action as it is done
     std::deque<std::string> m_recent;
     std::deque<std::function<std::string()>> m_plan; // the next steps of a number being entered
     std::set<QString> m_clicked;
