@@ -386,7 +386,8 @@ TEST_F(WindowTest, AnErrorOnLeavingAControlEndsThePressThatLeftIt)
     });
     EXPECT_EQ(afterBadText([&] {
                   QTest::mousePress(window.ESideb, Qt::RightButton);
-                  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+                  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                         window.ESideb->mapToGlobal(QPoint(5, 5)));
                   QApplication::sendEvent(window.ESideb, &menu);
                   QTest::mouseRelease(window.ESideb, Qt::RightButton);
               }),
