@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean package check-desktop
+.PHONY: all deps configure build run test test-sanitize fuzz bench clean package check-desktop
 
 all: build
 
@@ -26,6 +26,34 @@ test: build
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in its own
+# directory; any report fails the test it comes from.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+$(SANITIZE_DIR)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFIGURAMA_SANITIZE=ON
+
+test-sanitize: deps $(SANITIZE_DIR)/build.ninja
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) \
+		ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer on the two parsers for FUZZ_SECONDS, built with clang, which this target installs
+# when it is missing. The corpus it grows stays in build-fuzz/corpus for the next run.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	@scripts/install-deps clang libclang-rt-14-dev
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFIGURAMA_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target parse_fuzzer
+	mkdir -p $(FUZZ_DIR)/corpus
+	cd $(FUZZ_DIR) && tests/parse_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=400 \
+		-dict=$(CURDIR)/tests/fuzz/parse.dict corpus
+
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target figurama figurama_floor figurama_bench
@@ -33,9 +61,6 @@ bench: deps
 		--benchmark_repetitions=12 --benchmark_min_time=0.2 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 	LANG=C.UTF-8 bench/peak_memory.sh $(BUILD_DIR) 5
-
-clean:
-	rm -rf $(BUILD_DIR)
 
 # The Debian package, $(BUILD_DIR)/figurama_<version>_<arch>.deb, for
 # `apt-get install ./$(BUILD_DIR)/figurama_*.deb`.
@@ -53,3 +78,6 @@ check-desktop: build
 	appstreamcli validate --no-net \
 		$(STAGE_DIR)/usr/share/metainfo/org.figurama.Figurama.metainfo.xml
 	appstreamcli validate-tree --no-net $(STAGE_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

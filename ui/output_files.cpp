@@ -2,12 +2,11 @@
 
 #include "core/errors.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
-
-#include <functional>
 
 #include <unistd.h>
 
@@ -34,7 +33,12 @@ bool writable(const QFileInfo &info)
     return bits & QFile::WriteOther;
 }
 
-void saveFile(const QString &name, const std::function<bool(QSaveFile &)> &write)
+[[noreturn]] void cannotWrite(const QString &name, const QString &reason)
+{
+    throw core::OutputError(("Cannot write file " + name + ": " + reason).toStdString());
+}
+
+void saveFile(const QString &name, const QByteArray &bytes)
 {
     const QFileInfo target(name);
     if ((target.exists() && !writable(target)) || !writable(QFileInfo(target.absolutePath())))
@@ -42,16 +46,23 @@ void saveFile(const QString &name, const std::function<bool(QSaveFile &)> &write
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         cannotCreate(name);
-    if (!write(file) || !file.commit())
-        throw core::OutputError(
-                ("Cannot write file " + name + ": " + file.errorString()).toStdString());
+    // A write that stops short (a disk filling up) says nothing; the next one fails and says
+    // why: "No space left on device".
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            cannotWrite(name, file.errorString());
+        written += n;
+    }
+    if (!file.commit())
+        cannotWrite(name, file.errorString());
 }
 
 } // namespace
 
 void saveTextFile(const QString &name, const QByteArray &bytes)
 {
-    saveFile(name, [&bytes](QSaveFile &file) { return file.write(bytes) == bytes.size(); });
+    saveFile(name, bytes);
 }
 
 void saveBitmapFile(const QString &name, const QImage &picture)
@@ -62,10 +73,14 @@ void saveBitmapFile(const QString &name, const QImage &picture)
     const int perMetre = qRound(96 / 0.0254 * picture.devicePixelRatio());
     stamped.setDotsPerMeterX(perMetre);
     stamped.setDotsPerMeterY(perMetre);
-    saveFile(name, [&stamped](QSaveFile &file) {
-        QImageWriter writer(&file, "bmp");
-        return writer.write(stamped);
-    });
+    // Encoded whole first, then written as the text file is.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(stamped))
+        cannotWrite(name, writer.errorString());
+    saveFile(name, bytes);
 }
 
 } // namespace ui

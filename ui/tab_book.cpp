@@ -3,8 +3,11 @@
 #include "core/errors.h"
 #include "ui/welcome_picture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPushButton>
 
 #include <utility>
@@ -145,6 +148,7 @@ TTabBook::TTabBook(QWidget *parent)
     DescribePolygonDrawing();
     DescribeTripleDrawing();
     connectEvents();
+    qApp->installEventFilter(this);
 }
 
 TTabBook::~TTabBook()
@@ -479,9 +483,65 @@ void TTabBook::runGuarded(const std::function<void()> &handler)
     --m_handlerDepth;
     if (!nested) {
         m_nestedError = nullptr;
-        if (!message.isEmpty())
+        if (!message.isEmpty()) {
+            ++m_errorBoxes;
             m_messages->showError(this, message);
+        }
     }
+}
+
+bool TTabBook::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press moves the focus before it reaches the control pressed, and leaving the old control
+    // runs its exit handler. When that ends in an error box, the press goes no further, as the
+    // box takes the mouse from it: one action, one error box, and no click that lands after the
+    // box has closed.
+    const auto inThisWindow = [this, watched] {
+        return watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this;
+    };
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason && inThisWindow())
+            m_errorBoxesBeforeFocusMove = m_errorBoxes;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (!inThisWindow())
+            break;
+        // The release of a dropped press may have gone to the box instead; it then never comes.
+        if (event->type() != QEvent::Wheel)
+            m_droppedPress = nullptr;
+        if (m_errorBoxesBeforeFocusMove) {
+            const bool failed = *m_errorBoxesBeforeFocusMove != m_errorBoxes;
+            m_errorBoxesBeforeFocusMove.reset();
+            if (failed) {
+                if (event->type() != QEvent::Wheel)
+                    m_droppedPress = watched;
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_droppedPress && watched == m_droppedPress) {
+            m_droppedPress = nullptr;
+            return true;
+        }
+        break;
+    case QEvent::ContextMenu:
+        // The menu a dropped right-button press would open.
+        if (m_droppedPress && watched == m_droppedPress
+            && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse)
+            return true;
+        break;
+    case QEvent::KeyPress:
+        if (inThisWindow())
+            m_errorBoxesBeforeFocusMove.reset();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TTabBook::raiseNestedError()

@@ -5,10 +5,12 @@
 #include "ui/message_service.h"
 #include "ui/widgets.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -204,6 +207,11 @@ private:
                     const QString &sent);
 
     ui::MessageService *m_messages;
+    int m_errorBoxes = 0;
+    // Set when a mouse press or wheel turn took the focus from a control: the error boxes shown
+    // before its leaving ran. The pressed control whose press was dropped then.
+    std::optional<int> m_errorBoxesBeforeFocusMove;
+    QPointer<QObject> m_droppedPress;
     bool m_activated = false;
     int m_handlerDepth = 0;
     std::exception_ptr m_nestedError;

@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QValidator>
 
 #include <cmath>
 
@@ -232,6 +233,48 @@ void TPaintBox::paintEvent(QPaintEvent *)
 
 namespace {
 
+// A single-line control holds one line, as on the platform: a text pasted or dropped into it is
+// cut at its first line break, so that no text block built from it breaks a line of its own, and
+// at a zero character, which would cut short the message of an error that quotes the text.
+// It holds whole characters only: half of a character of two UTF-16 units, as a maximum length
+// leaves of one typed last, is dropped.
+void keepOneLine(QString &text, int &pos)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c == QChar::Null) {
+            text.truncate(i);
+            pos = std::min(pos, static_cast<int>(i));
+            break;
+        }
+    }
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair) {
+            i += 2;
+        } else if (text[i].isSurrogate()) {
+            text.remove(i, 1);
+            if (pos > i)
+                --pos;
+        } else {
+            ++i;
+        }
+    }
+}
+
+class OneLine : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        keepOneLine(input, pos);
+        return Acceptable;
+    }
+};
+
 // Focus that leaves for a message box, a menu or another program is not an exit: the edit
 // still holds the focus within the window.
 bool leavesForAnotherControl(const QFocusEvent *event)
@@ -241,6 +284,17 @@ bool leavesForAnotherControl(const QFocusEvent *event)
 }
 
 } // namespace
+
+Edit::Edit(QWidget *parent)
+    : Edit(QString(), parent)
+{
+}
+
+Edit::Edit(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent)
+{
+    setValidator(new OneLine(this));
+}
 
 void Edit::focusOutEvent(QFocusEvent *event)
 {
@@ -297,6 +351,12 @@ void SpinEdit::stepBy(int steps)
 {
     const long long next = static_cast<long long>(value()) + steps;
     setText(QString::number(std::clamp<long long>(next, m_minimum, m_maximum)));
+}
+
+QValidator::State SpinEdit::validate(QString &input, int &pos) const
+{
+    keepOneLine(input, pos);
+    return QValidator::Acceptable;
 }
 
 QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const

@@ -121,13 +121,16 @@ private:
 };
 
 // An edit with an exit event on every loss of focus to another control of the window, and a
-// click event on a mouse click (not on focus).
+// click event on a mouse click (not on focus). It holds one line of whole characters: a text
+// pasted or dropped into it is cut at its first line break or zero character, and a character
+// that its maximum length would split is left out.
 class Edit : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit Edit(QWidget *parent = nullptr);
+    explicit Edit(const QString &text, QWidget *parent = nullptr);
 
 signals:
     void exited();
@@ -146,7 +149,8 @@ private:
 // decimal symbol; other characters are refused with a beep. The arrows and the Up and Down
 // keys step the value (the text as a whole number, or the minimum) and clamp it to the range.
 // Losing the focus brings a whole number outside the range to the nearest limit and leaves
-// any other text as it is. changed() fires on every change of the text.
+// any other text as it is. changed() fires on every change of the text. Like an edit, it holds
+// one line.
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -166,6 +170,7 @@ signals:
     void changed();
 
 protected:
+    QValidator::State validate(QString &input, int &pos) const override;
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -10,10 +10,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
+
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -248,5 +253,119 @@ TEST_F(ResultsTest, APictureThatCannotBeSavedTakesItsAcknowledgementBack)
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Cannot create file figurama.bmp."));
 }
+
+// Every save fault on either file, after an earlier save: the earlier file stays whole, one error
+// box says why, and no temporary file is left behind. (A read-only FIGURAMA.TXT with no earlier
+// save is AReadOnlyFileIsLeftAsItWas above.)
+enum class Fault { ReadOnlyFolder, ReadOnlyFile, FullDisk };
+
+struct SaveFaultCase
+{
+    const char *name;
+    bool bitmap;
+    Fault fault;
+    const char *message; // the error box's text
+    friend std::ostream &operator<<(std::ostream &os, const SaveFaultCase &c)
+    {
+        return os << c.name;
+    }
+};
+
+class SaveFaultTest : public ResultsTest, public testing::WithParamInterface<SaveFaultCase>
+{
+protected:
+    ~SaveFaultTest() override
+    {
+        if (m_mounted) {
+            QDir::setCurrent(m_dir.path());
+            umount2(m_disk.toLocal8Bit().constData(), MNT_DETACH);
+        }
+    }
+
+    // A small disk of its own as the current directory; false where the test may not mount one.
+    bool mountSmallDisk(const char *size)
+    {
+        m_disk = m_dir.filePath(QStringLiteral("disk"));
+        QDir().mkpath(m_disk);
+        if (geteuid() != 0)
+            return false;
+        m_mounted = mount("tmpfs", m_disk.toLocal8Bit().constData(), "tmpfs", 0,
+                          (std::string("size=") + size).c_str())
+                == 0;
+        return m_mounted && QDir::setCurrent(m_disk);
+    }
+
+    QString fileName() const
+    {
+        return GetParam().bitmap ? QStringLiteral("figurama.bmp") : QStringLiteral("FIGURAMA.TXT");
+    }
+
+    // Saves from the page the case is about: the memo, or the picture of the Triangles page.
+    void save()
+    {
+        if (GetParam().bitmap) {
+            showPage(1);
+            click(window.BPrint);
+        } else {
+            showPage(4);
+            click(window.BSaveAll);
+        }
+    }
+
+    QString m_disk;
+    bool m_mounted = false;
+};
+
+TEST_P(SaveFaultTest, LeavesTheEarlierFileWholeWithOneErrorBox)
+{
+    const SaveFaultCase &c = GetParam();
+    if (c.fault == Fault::FullDisk && !mountSmallDisk(c.bitmap ? "1m" : "64k"))
+        GTEST_SKIP() << "a small disk of its own needs root and the right to mount";
+
+    window.Memo1->setPlainText(QStringLiteral("earlier"));
+    save();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    ASSERT_EQ(messages.boxes[0].text, QStringLiteral("File has been saved."));
+    const QByteArray earlier = readFile(fileName());
+    ASSERT_FALSE(earlier.isEmpty());
+
+    // Something else to save, larger than the small disk can hold beside the earlier file.
+    window.Memo1->setPlainText(QStringList(2000, QString(50, u'n')).join(u'\n'));
+    window.DegRad->setChecked(true);
+    switch (c.fault) {
+    case Fault::ReadOnlyFolder:
+        QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::ExeOwner);
+        break;
+    case Fault::ReadOnlyFile:
+        QFile::setPermissions(fileName(), QFile::ReadOwner);
+        break;
+    case Fault::FullDisk:
+        break;
+    }
+    save();
+    QFile::setPermissions(QDir::currentPath(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_EQ(readFile(fileName()), earlier);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList {fileName()})
+            << "no leftovers";
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(messages.boxes[1].text, QString::fromLatin1(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Table, SaveFaultTest,
+        testing::Values(SaveFaultCase {"TextInAReadOnlyFolder", false, Fault::ReadOnlyFolder,
+                                       "Cannot create file FIGURAMA.TXT."},
+                        SaveFaultCase {"TextOnAFullDisk", false, Fault::FullDisk,
+                                       "Cannot write file FIGURAMA.TXT: No space left on device."},
+                        SaveFaultCase {"BitmapInAReadOnlyFolder", true, Fault::ReadOnlyFolder,
+                                       "Cannot create file figurama.bmp."},
+                        SaveFaultCase {"BitmapReadOnly", true, Fault::ReadOnlyFile,
+                                       "Cannot create file figurama.bmp."},
+                        SaveFaultCase {"BitmapOnAFullDisk", true, Fault::FullDisk,
+                                       "Cannot write file figurama.bmp: No space left on device."}),
+        [](const testing::TestParamInfo<SaveFaultCase> &info) { return info.param.name; });
 
 } // namespace

@@ -6,11 +6,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -321,6 +325,88 @@ TEST_F(WindowTest, AnEscapedErrorShowsTheBoxAndTheWindowCarriesOn)
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'x' is not a valid integer value."));
     EXPECT_EQ(messages.boxes[1].text, QStringLiteral("Floating point division by zero."));
     EXPECT_TRUE(ranAfter);
+}
+
+// Leaving a control runs its exit or change handler before the press that moved the focus
+// arrives. When that ends in an error box, the press goes no further: the box is the action's one
+// box, and the control pressed does nothing until it is pressed again.
+TEST_F(WindowTest, AnErrorOnLeavingAControlEndsThePressThatLeftIt)
+{
+    showPage(1);
+    const QString notANumber = QStringLiteral("'x' is not a valid floating point value.");
+    // Types a bad text into ESidea, then runs the press; gives the texts of the boxes it raised.
+    const auto afterBadText = [this](const std::function<void()> &press) {
+        QTest::mouseClick(window.ESidea, Qt::LeftButton);
+        QTest::keyClicks(window.ESidea, QStringLiteral("x"));
+        const std::size_t before = messages.boxes.size();
+        press();
+        QStringList texts;
+        for (std::size_t i = before; i < messages.boxes.size(); ++i)
+            texts << messages.boxes[i].text;
+        return texts;
+    };
+
+    EXPECT_EQ(afterBadText([&] { QTest::mouseClick(window.BCalculate, Qt::LeftButton); }),
+              QStringList {notANumber});
+    EXPECT_TRUE(window.BCalculate->hasFocus());
+
+    EXPECT_EQ(afterBadText([&] { QTest::mouseClick(window.BTriToMemo, Qt::LeftButton); }),
+              QStringList {notANumber});
+    EXPECT_EQ(window.Memo1->text(), QString()) << "nothing sent";
+    messages.boxes.clear();
+    QTest::mouseClick(window.BTriToMemo, Qt::LeftButton);
+    EXPECT_EQ(messages.boxes.size(), 1u) << "pressed again, it sends";
+
+    EXPECT_EQ(afterBadText([&] { QTest::mouseClick(window.DegRad, Qt::LeftButton); }),
+              QStringList {notANumber});
+    EXPECT_FALSE(window.DegRad->isChecked());
+
+    QTabBar *tabs = window.Figurama->tabRow();
+    EXPECT_EQ(afterBadText([&] {
+                  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+              }),
+              QStringList {notANumber});
+    EXPECT_EQ(window.Figurama->currentIndex(), 1) << "the page stays";
+
+    // While the box is open the button may be let go over it; the next click still counts.
+    EXPECT_EQ(afterBadText([&] {
+                  QTest::mousePress(window.BCalculate, Qt::LeftButton);
+                  QTest::mouseClick(window.BCalculate, Qt::LeftButton);
+              }),
+              (QStringList {notANumber, notANumber}))
+            << "the second click ran Calculate";
+
+    // A right-button press that is dropped opens no menu either.
+    bool menuOpened = false;
+    QTimer::singleShot(0, [&menuOpened] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            menuOpened = true;
+            menu->close();
+        }
+    });
+    EXPECT_EQ(afterBadText([&] {
+                  QTest::mousePress(window.ESideb, Qt::RightButton);
+                  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                         window.ESideb->mapToGlobal(QPoint(5, 5)));
+                  QApplication::sendEvent(window.ESideb, &menu);
+                  QTest::mouseRelease(window.ESideb, Qt::RightButton);
+              }),
+              QStringList {notANumber});
+    QApplication::processEvents();
+    EXPECT_FALSE(menuOpened);
+
+    // A spin edit that clamps its text on leaving runs its page's update, which may fail too.
+    QTest::mouseClick(window.ESidea, Qt::LeftButton);
+    window.Figurama->setCurrentIndex(3);
+    window.SpinU->setText(QStringLiteral("5000"));
+    window.SpinV->setText(QStringLiteral("+"));
+    window.SpinU->setFocus(Qt::TabFocusReason);
+    messages.boxes.clear();
+    QTest::mouseClick(window.BPythToMemo, Qt::LeftButton);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'+' is not a valid integer value."));
+    EXPECT_EQ(window.SpinU->text(), QStringLiteral("999"));
+    EXPECT_FALSE(window.Memo1->text().contains(QStringLiteral("Pythagorean"))) << "nothing sent";
 }
 
 } // namespace

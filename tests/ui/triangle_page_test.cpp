@@ -251,9 +251,14 @@ TEST_F(TrianglePage, InvalidTextShowsOneBoxAndTheWindowCarriesOn)
     EXPECT_EQ(values(), QStringLiteral("  ")) << "the calculation ended at the bad text";
     EXPECT_EQ(window.DegRad->text(), QStringLiteral("Radians")) << "the steps before it ran";
 
-    // Going back to correct it leaves the next edit, which reads the bad text once more.
+    // Going back to correct it leaves the next edit, which reads the bad text once more. That
+    // box ends the click: the edit has the focus but keeps its text until clicked again.
     click(window.ESidea);
     EXPECT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(window.ESidea->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(window.ESidea->hasFocus());
+    click(window.ESidea);
+    EXPECT_EQ(window.ESidea->text(), QString());
     QTest::keyClicks(window.ESidea, QStringLiteral("3"));
     QTest::keyClick(window.ESidea, Qt::Key_Tab);
     enter(window.ESideb, QStringLiteral("4"));

@@ -3,6 +3,7 @@
 #include "qt_printers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -156,6 +157,39 @@ TEST_F(EditTest, ExitOnEveryFocusLossClickOnlyFromTheMouse)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+// Pasted texts of several lines, or with a zero character, each of which leaves only "5".
+const QStringList kSeveralLines = {QStringLiteral("5\n6"), QStringLiteral("5\r\n6"),
+                                   QStringLiteral("5\u20286"), QStringLiteral("5\u20296\n"),
+                                   QStringLiteral("5") + QChar(0) + QStringLiteral("6")};
+
+TEST_F(EditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineEnd)
+{
+    edit->setFocus(Qt::TabFocusReason);
+    for (const QString &pasted : kSeveralLines) {
+        QApplication::clipboard()->setText(pasted);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("5")) << pasted.toStdString();
+    }
+    QApplication::clipboard()->setText(QStringLiteral("7 8"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("57 8")) << "a single line is taken whole";
+}
+
+TEST_F(EditTest, AMaximumLengthTakesACharacterWholeOrNotAtAll)
+{
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80"); // two UTF-16 units
+    edit->setMaxLength(5);
+    edit->setText(QStringLiteral("1.23"));
+    edit->setFocus(Qt::TabFocusReason);
+    edit->end(false);
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("1.23"));
+    edit->setText(QStringLiteral("1.2"));
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("1.2") + emoji);
+}
+
 class SpinEditTest : public testing::Test
 {
 protected:
@@ -212,6 +246,16 @@ TEST_F(SpinEditTest, ArrowsStepAndClamp)
             << "a text that is no number counts as the minimum";
     spin->stepBy(1);
     EXPECT_EQ(spin->text(), QStringLiteral("5")) << "the arrow buttons step the same way";
+}
+
+TEST_F(SpinEditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineEnd)
+{
+    for (const QString &pasted : kSeveralLines) {
+        QApplication::clipboard()->setText(pasted);
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(spin->text(), QStringLiteral("5")) << pasted.toStdString();
+    }
 }
 
 struct ClampCase
