@@ -67,7 +67,7 @@ std::string quoted(const QString &text)
     return out + "\"";
 }
 
-std::string fontSpec(const QWidget *widget)
+std::string fontLook(const QWidget *widget)
 {
     if (!widget->testAttribute(Qt::WA_SetFont))
         return "{nullptr, 0, false, false}";
@@ -167,7 +167,7 @@ void printRow(const Row &row)
                 : row.kind == Kind::PushButton    ? "PushButton"
                                                   : "CheckBox",
         row.parent, quoted(w->objectName()).c_str(), w->x(), w->y(), w->width(), w->height(),
-        quoted(text).c_str(), quoted(toolTip).c_str(), fontSpec(w).c_str(),
+        quoted(text).c_str(), quoted(toolTip).c_str(), fontLook(w).c_str(),
         hasPalette ? "true" : "false", hasPalette ? palette.color(QPalette::WindowText).rgba() : 0u,
         hasPalette ? palette.color(QPalette::Window).rgba() : 0u,
         w->autoFillBackground() ? "true" : "false", explicitlyHidden(w) ? "true" : "false",
@@ -198,12 +198,12 @@ int main(int argc, char **argv)
 
     out("// Generated at build time by figurama_blueprint from TTabBook. Do not edit.\n");
     out("namespace bench {\n\n");
-    out("const WindowSpec kWindow {%s, %s, %d, %d, %d, %s, %s, %s};\n\n",
+    out("const WindowLook kWindow {%s, %s, %d, %d, %d, %s, %s, %s};\n\n",
         quoted(window.windowTitle()).c_str(), quoted(window.objectName()).c_str(), window.width(),
-        window.height(), int(window.windowFlags()), fontSpec(&window).c_str(),
-        quoted(window.Figurama->objectName()).c_str(), fontSpec(window.Figurama->tabRow()).c_str());
+        window.height(), int(window.windowFlags()), fontLook(&window).c_str(),
+        quoted(window.Figurama->objectName()).c_str(), fontLook(window.Figurama->tabRow()).c_str());
 
-    out("const WidgetSpec kWidgets[] = {\n");
+    out("const WidgetLook kWidgets[] = {\n");
     int pageIndex = 0;
     for (const Row &row : rows) {
         if (row.kind != Kind::Page) {
@@ -215,7 +215,7 @@ int main(int argc, char **argv)
         out("    {Kind::Page, -1, %s, 0, 0, 0, 0, %s, nullptr, %s, false, 0u, 0u, %s, "
             "false, 0, 0, false, 0, 0, 0, 0, 0, 0, 0, false},\n",
             quoted(page->objectName()).c_str(),
-            quoted(window.Figurama->tabRow()->tabText(pageIndex++)).c_str(), fontSpec(page).c_str(),
+            quoted(window.Figurama->tabRow()->tabText(pageIndex++)).c_str(), fontLook(page).c_str(),
             page->autoFillBackground() ? "true" : "false");
     }
     out("};\nconst int kWidgetCount = %zu;\n\n", rows.size());

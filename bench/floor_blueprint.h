@@ -17,7 +17,7 @@ enum class Kind {
     CheckBox,
 };
 
-struct FontSpec
+struct FontLook
 {
     const char *family; // null: the widget keeps the font it inherits
     int pixelSize;
@@ -25,7 +25,7 @@ struct FontSpec
     bool italic;
 };
 
-struct WidgetSpec
+struct WidgetLook
 {
     Kind kind;
     int parent; // index of the page or panel it lies on
@@ -33,7 +33,7 @@ struct WidgetSpec
     int x, y, width, height;
     const char *text; // UTF-8
     const char *toolTip; // UTF-8
-    FontSpec font;
+    FontLook font;
     bool hasPalette; // the window sets the two colours below
     unsigned textColour, backgroundColour; // QRgb
     bool autoFillBackground;
@@ -47,19 +47,19 @@ struct WidgetSpec
     bool autoDefault; // push buttons
 };
 
-struct WindowSpec
+struct WindowLook
 {
     const char *title;
     const char *name;
     int width, height;
     int flags; // Qt::WindowFlags
-    FontSpec font;
+    FontLook font;
     const char *notebookName;
-    FontSpec tabFont;
+    FontLook tabFont;
 };
 
-extern const WindowSpec kWindow;
-extern const WidgetSpec kWidgets[];
+extern const WindowLook kWindow;
+extern const WidgetLook kWidgets[];
 extern const int kWidgetCount;
 // The window's Tab order through the widgets that take the focus, as indices into kWidgets;
 // -1 is the notebook's tab row.

@@ -24,58 +24,58 @@ QString utf8(const char *text)
     return text ? QString::fromUtf8(text) : QString();
 }
 
-void applyFont(QWidget *widget, const FontSpec &spec)
+void applyFont(QWidget *widget, const FontLook &look)
 {
-    if (!spec.family)
+    if (!look.family)
         return;
-    QFont f(QString::fromUtf8(spec.family));
-    f.setPixelSize(spec.pixelSize);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    QFont f(QString::fromUtf8(look.family));
+    f.setPixelSize(look.pixelSize);
+    f.setBold(look.bold);
+    f.setItalic(look.italic);
     widget->setFont(f);
 }
 
-QWidget *makeWidget(const WidgetSpec &spec, QWidget *parent)
+QWidget *makeWidget(const WidgetLook &look, QWidget *parent)
 {
-    switch (spec.kind) {
+    switch (look.kind) {
     case Kind::Plain:
         return new QWidget(parent);
     case Kind::Label: {
         auto *label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(spec.wordWrap);
-        label->setAlignment(Qt::Alignment(spec.alignment));
+        label->setWordWrap(look.wordWrap);
+        label->setAlignment(Qt::Alignment(look.alignment));
         label->setMargin(0);
         label->setIndent(0);
-        label->setText(utf8(spec.text));
+        label->setText(utf8(look.text));
         return label;
     }
     case Kind::LineEdit: {
-        auto *edit = new QLineEdit(utf8(spec.text), parent);
-        edit->setMaxLength(spec.maxLength);
+        auto *edit = new QLineEdit(utf8(look.text), parent);
+        edit->setMaxLength(look.maxLength);
         edit->setCursorPosition(0);
         return edit;
     }
     case Kind::SpinBox: {
         auto *spin = new QSpinBox(parent);
-        spin->setRange(spec.minimum, spec.maximum);
+        spin->setRange(look.minimum, look.maximum);
         return spin;
     }
     case Kind::PlainTextEdit: {
         auto *memo = new QPlainTextEdit(parent);
-        memo->setFrameStyle(spec.frameStyle);
-        memo->setLineWrapMode(QPlainTextEdit::LineWrapMode(spec.lineWrapMode));
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(spec.verticalPolicy));
-        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy(spec.horizontalPolicy));
+        memo->setFrameStyle(look.frameStyle);
+        memo->setLineWrapMode(QPlainTextEdit::LineWrapMode(look.lineWrapMode));
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarPolicy(look.verticalPolicy));
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy(look.horizontalPolicy));
         return memo;
     }
     case Kind::PushButton: {
-        auto *button = new QPushButton(utf8(spec.text), parent);
-        button->setAutoDefault(spec.autoDefault);
+        auto *button = new QPushButton(utf8(look.text), parent);
+        button->setAutoDefault(look.autoDefault);
         return button;
     }
     case Kind::CheckBox:
-        return new QCheckBox(utf8(spec.text), parent);
+        return new QCheckBox(utf8(look.text), parent);
     case Kind::Page:
         break;
     }
@@ -100,27 +100,27 @@ FloorWindow::FloorWindow(QWidget *parent)
     std::vector<QWidget *> made(kWidgetCount, nullptr);
     std::vector<int> pages;
     for (int i = 0; i < kWidgetCount; ++i) {
-        const WidgetSpec &spec = kWidgets[i];
-        if (spec.kind == Kind::Page) {
-            made[i] = m_notebook->addPage(utf8(spec.text), utf8(spec.name));
+        const WidgetLook &look = kWidgets[i];
+        if (look.kind == Kind::Page) {
+            made[i] = m_notebook->addPage(utf8(look.text), utf8(look.name));
             pages.push_back(i);
             continue;
         }
-        QWidget *w = makeWidget(spec, made[spec.parent]);
-        w->setObjectName(utf8(spec.name));
-        w->setGeometry(spec.x, spec.y, spec.width, spec.height);
-        applyFont(w, spec.font);
-        if (spec.hasPalette) {
+        QWidget *w = makeWidget(look, made[look.parent]);
+        w->setObjectName(utf8(look.name));
+        w->setGeometry(look.x, look.y, look.width, look.height);
+        applyFont(w, look.font);
+        if (look.hasPalette) {
             QPalette palette = w->palette();
-            palette.setColor(QPalette::WindowText, QColor::fromRgba(spec.textColour));
-            palette.setColor(QPalette::Window, QColor::fromRgba(spec.backgroundColour));
+            palette.setColor(QPalette::WindowText, QColor::fromRgba(look.textColour));
+            palette.setColor(QPalette::Window, QColor::fromRgba(look.backgroundColour));
             w->setPalette(palette);
         }
-        if (spec.toolTip)
-            w->setToolTip(utf8(spec.toolTip));
-        w->setAutoFillBackground(spec.autoFillBackground);
-        w->setFocusPolicy(Qt::FocusPolicy(spec.focusPolicy));
-        if (spec.hidden)
+        if (look.toolTip)
+            w->setToolTip(utf8(look.toolTip));
+        w->setAutoFillBackground(look.autoFillBackground);
+        w->setFocusPolicy(Qt::FocusPolicy(look.focusPolicy));
+        if (look.hidden)
             w->hide();
         made[i] = w;
     }
