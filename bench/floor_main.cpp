@@ -5,7 +5,6 @@
 #include "ui/start_up.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char **argv)
 {
@@ -13,11 +12,6 @@ int main(int argc, char **argv)
     ui::prepareApplication(application);
 
     bench::FloorWindow window;
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        window.move(available.center() - window.rect().center());
-    }
-    window.show();
-    window.activateWindow();
+    ui::showCentred(window);
     return application.exec();
 }

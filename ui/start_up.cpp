@@ -58,18 +58,23 @@ void prepareApplication(QApplication &application)
     core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
-int runFigurama(int argc, char **argv)
+void showCentred(QWidget &window)
 {
-    QApplication application(argc, argv);
-    prepareApplication(application);
-
-    TTabBook window;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         window.move(available.center() - window.rect().center());
     }
     window.show();
     window.activateWindow();
+}
+
+int runFigurama(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    prepareApplication(application);
+
+    TTabBook window;
+    showCentred(window);
     return application.exec();
 }
 
