@@ -196,18 +196,26 @@ void recomputeTriangleFloor(benchmark::State &state)
 }
 BENCHMARK(recomputeTriangleFloor)->Name("recompute/triangle-floor")->Unit(benchmark::kMicrosecond);
 
-void recomputePolygon(benchmark::State &state)
+// The polygons page's heaviest case: 999 sides with both circles shown.
+bool showLargestPolygonWithCircles(benchmark::State &state, TTabBook &w)
 {
-    PageWindow page(2);
-    TTabBook &w = page.window;
     w.NumSide->setText(QStringLiteral("999"));
     w.FlagIn->setChecked(true);
     w.FlagOut->setChecked(true);
     drainEvents();
     if (!w.ShowInscribed || !w.ShowCircumscribed) {
         state.SkipWithError("the circles are not shown");
-        return;
+        return false;
     }
+    return true;
+}
+
+void recomputePolygon(benchmark::State &state)
+{
+    PageWindow page(2);
+    TTabBook &w = page.window;
+    if (!showLargestPolygonWithCircles(state, w))
+        return;
     recompute(state, w, w.PBPoly, [&] { w.PolyUpdate(w.NumSide); });
 }
 BENCHMARK(recomputePolygon)->Name("recompute/polygon")->Unit(benchmark::kMicrosecond);
@@ -245,10 +253,8 @@ void paintPolygon(benchmark::State &state)
 {
     PageWindow page(2);
     TTabBook &w = page.window;
-    w.NumSide->setText(QStringLiteral("999"));
-    w.FlagIn->setChecked(true);
-    w.FlagOut->setChecked(true);
-    drainEvents();
+    if (!showLargestPolygonWithCircles(state, w))
+        return;
     QImage image(w.PBPoly->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     PaintCounter counter(w.PBPoly);
