@@ -4,6 +4,7 @@
 
 #include "bench/floor_window.h"
 #include "polygon/polygon_figure.h"
+#include "ui/start_up.h"
 #include "ui/tab_book.h"
 #include "ui/welcome_picture.h"
 
@@ -13,7 +14,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <benchmark/benchmark.h>
 
@@ -57,17 +57,6 @@ void drainEvents()
     QCoreApplication::processEvents();
 }
 
-// As the program starts its window: centred on the screen, shown, active.
-void showAsTheProgramDoes(QWidget &window)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        window.move(available.center() - window.rect().center());
-    }
-    window.show();
-    window.activateWindow();
-}
-
 QWidget *welcomePicture(TTabBook &window)
 {
     return window.Image1;
@@ -87,7 +76,7 @@ void startUp(benchmark::State &state)
         const Clock::time_point begin = Clock::now();
         auto window = std::make_unique<Window>();
         PaintCounter counter(welcomePicture(*window));
-        showAsTheProgramDoes(*window);
+        ui::showCentred(*window);
         const bool painted = processUntilPainted(counter);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         window.reset();
