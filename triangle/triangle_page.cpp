@@ -53,7 +53,7 @@ void TTabBook::ReadTriangleInput(ui::Edit *edit, int index)
             triangle::ReadInput(edit->text().toStdString(), index, AngleFactor);
     TriangleValues[index] = reading.value;
     if (reading.blank) {
-        edit->setText(QStringLiteral("0"));
+        m_guard.writeText(edit, QStringLiteral("0"));
         return;
     }
     if (!triangle::IsAngle(index))
@@ -110,7 +110,7 @@ void TTabBook::BCalculateClick(QObject *)
 void TTabBook::BResetClick(QObject *)
 {
     for (ui::Edit *edit : {ESidea, EAngleA, ESideb, EAngleB, ESidec, EAngleC})
-        edit->setText(QStringLiteral("0"));
+        m_guard.writeText(edit, QStringLiteral("0"));
     for (ui::Edit *edit : {EAngleA, EAngleB, EAngleC})
         setBackground(edit, kWhite);
     TriangleValues = triangle::Values();
@@ -133,32 +133,32 @@ void TTabBook::DescribeTriangleDrawing()
 
 void TTabBook::EAngleAEnter(QObject *)
 {
-    EAngleA->setText(QString());
+    m_guard.writeText(EAngleA, QString());
 }
 
 void TTabBook::EAngleBEnter(QObject *)
 {
-    EAngleB->setText(QString());
+    m_guard.writeText(EAngleB, QString());
 }
 
 void TTabBook::EAngleCEnter(QObject *)
 {
-    EAngleC->setText(QString());
+    m_guard.writeText(EAngleC, QString());
 }
 
 void TTabBook::ESideaEnter(QObject *)
 {
-    ESidea->setText(QString());
+    m_guard.writeText(ESidea, QString());
 }
 
 void TTabBook::ESidebEnter(QObject *)
 {
-    ESideb->setText(QString());
+    m_guard.writeText(ESideb, QString());
 }
 
 void TTabBook::ESidecEnter(QObject *)
 {
-    ESidec->setText(QString());
+    m_guard.writeText(ESidec, QString());
 }
 
 void TTabBook::PBTrianglePaint(ui::TPaintBox *Sender)

@@ -117,9 +117,9 @@ TEST_F(TrianglePage, ThreeSidesTypedAreSolvedAndDrawnWithTheEditsInARow)
 
 TEST_F(TrianglePage, TheCalculationOnlyAsksForARepaint)
 {
-    window.ESidea->setText(QStringLiteral("3"));
-    window.ESideb->setText(QStringLiteral("4"));
-    window.ESidec->setText(QStringLiteral("5"));
+    window.guard().writeText(window.ESidea, QStringLiteral("3"));
+    window.guard().writeText(window.ESideb, QStringLiteral("4"));
+    window.guard().writeText(window.ESidec, QStringLiteral("5"));
     window.BCalculateClick(window.BCalculate);
     EXPECT_TRUE(window.TriangleSolved);
     EXPECT_EQ(editPlaces(), kUnderNames) << "nothing is drawn inside the handler";
@@ -213,7 +213,7 @@ TEST_F(TrianglePage, ResetRestoresTheDefaultPicture)
     window.BTriToMemo->setText(QStringLiteral("Sent."));
     settle();
     EXPECT_EQ(window.BTriToMemo->text(), QStringLiteral("Sent.")) << "a solved paint leaves it";
-    window.EAngleB->setText(QStringLiteral("200"));
+    window.guard().writeText(window.EAngleB, QStringLiteral("200"));
     window.BCalculateClick(window.BCalculate); // leaves EAngleB lime
     const QString lastLine = values();
 
