@@ -22,6 +22,10 @@
 class QCheckBox;
 class QPushButton;
 
+namespace triangle {
+struct Reading;
+}
+
 namespace ui {
 class WelcomePicture;
 }
@@ -98,7 +102,8 @@ public:
     void ESidebEnter(QObject *Sender);
     void ESidecEnter(QObject *Sender);
     void PBTrianglePaint(ui::TPaintBox *Sender);
-    void ReadTriangleInput(ui::Edit *edit, int index);
+    // Gives an edit what reading it did: "0" for a blank text, the colour of an angle.
+    void ReadTriangleInput(ui::Edit *edit, const triangle::Reading &reading, int index);
     // Tells assistive tools what the drawing shows, from the state it is drawn from.
     void DescribeTriangleDrawing();
 
