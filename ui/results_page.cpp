@@ -86,7 +86,7 @@ void TTabBook::BPlyToMemoClick(QObject *)
 
 void TTabBook::BSaveAllClick(QObject *)
 {
-    ui::saveTextFile(kTextFileName, Memo1->text().toUtf8());
+    ui::saveFileAtomically(kTextFileName, Memo1->text().toUtf8());
     // Only a file that was written is acknowledged as saved.
     BSaveAll->setText(QStringLiteral("Saved - FIGURAMA.TXT"));
     messages().showInformation(this, kFileSaved);
