@@ -8,9 +8,9 @@ class Notebook;
 
 namespace bench {
 
-// The floor the program's window is measured against: the same notebook holding the same
-// number and kinds of widgets, at the same places, with the same texts, fonts and colours,
-// but plain Qt widgets with no handlers and no drawing of their own.
+// The floor the program's window is measured against: built from the same control table, the
+// same notebook holding the same number and kinds of widgets, at the same places, with the same
+// texts, fonts and colours, but plain Qt widgets with no handlers and no drawing of their own.
 class FloorWindow : public QWidget
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     QWidget *control(const char *name) const;
 
 private:
-    ui::Notebook *m_notebook;
+    ui::Notebook *m_notebook = nullptr;
 };
 
 } // namespace bench

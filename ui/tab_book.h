@@ -4,6 +4,7 @@
 #include "triangle/values.h"
 #include "ui/action_guard.h"
 #include "ui/bevel.h"
+#include "ui/control_table.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/memo.h"
@@ -13,6 +14,7 @@
 #include "ui/panel.h"
 #include "ui/spin_edit.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -44,7 +46,7 @@ public:
     explicit TTabBook(QWidget *parent = nullptr);
     ~TTabBook() override;
 
-    static constexpr QSize kClientSize {602, 388};
+    static constexpr QSize kClientSize {ui::kWindowSpec.width, ui::kWindowSpec.height};
 
     // Boxes go through this service; a test installs its own. The window does not own it.
     void setMessageService(ui::MessageService *service) { m_guard.setMessageService(service); }
@@ -182,13 +184,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void createWelcomePage(QWidget *page);
-    void createTrianglesPage(QWidget *page);
-    void createPolygonsPage(QWidget *page);
-    void createPythTriplesPage(QWidget *page);
-    void createSaveTextPage(QWidget *page);
-    void setTabOrders();
-    void nameControls();
+    // Binds each control member to the control of its name.
+    void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
 
     template<typename SenderType, typename Control>
