@@ -33,7 +33,7 @@ QString fromUtf8(const std::string &text)
 void TTabBook::ReadTriangleInput(ui::Edit *edit, const triangle::Reading &reading, int index)
 {
     if (reading.blank)
-        edit->setText(QString::fromLatin1(triangle::kBlankText));
+        m_guard.writeText(edit, QString::fromLatin1(triangle::kBlankText));
     switch (triangle::ColourAfter(reading, index)) {
     case triangle::EditColour::Unchanged:
         break;
@@ -92,7 +92,7 @@ void TTabBook::BCalculateClick(QObject *)
 void TTabBook::BResetClick(QObject *)
 {
     for (ui::Edit *edit : {ESidea, EAngleA, ESideb, EAngleB, ESidec, EAngleC})
-        edit->setText(QStringLiteral("0"));
+        m_guard.writeText(edit, QStringLiteral("0"));
     for (ui::Edit *edit : {EAngleA, EAngleB, EAngleC})
         setBackground(edit, kWhite);
     TriangleValues = triangle::Values();
@@ -115,32 +115,32 @@ void TTabBook::DescribeTriangleDrawing()
 
 void TTabBook::EAngleAEnter(QObject *)
 {
-    EAngleA->setText(QString());
+    m_guard.writeText(EAngleA, QString());
 }
 
 void TTabBook::EAngleBEnter(QObject *)
 {
-    EAngleB->setText(QString());
+    m_guard.writeText(EAngleB, QString());
 }
 
 void TTabBook::EAngleCEnter(QObject *)
 {
-    EAngleC->setText(QString());
+    m_guard.writeText(EAngleC, QString());
 }
 
 void TTabBook::ESideaEnter(QObject *)
 {
-    ESidea->setText(QString());
+    m_guard.writeText(ESidea, QString());
 }
 
 void TTabBook::ESidebEnter(QObject *)
 {
-    ESideb->setText(QString());
+    m_guard.writeText(ESideb, QString());
 }
 
 void TTabBook::ESidecEnter(QObject *)
 {
-    ESidec->setText(QString());
+    m_guard.writeText(ESidec, QString());
 }
 
 void TTabBook::PBTrianglePaint(ui::TPaintBox *Sender)
