@@ -1,4 +1,8 @@
-#include "ui/widgets.h"
+#include "ui/action_guard.h"
+#include "ui/canvas.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+#include "ui/spin_edit.h"
 
 #include "qt_printers.h"
 
@@ -139,6 +143,7 @@ protected:
     }
 
     QWidget window;
+    ui::ActionGuard guard {&window};
     ui::Edit *edit;
     ui::Edit *other;
 };
@@ -180,12 +185,12 @@ TEST_F(EditTest, AMaximumLengthTakesACharacterWholeOrNotAtAll)
 {
     const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80"); // two UTF-16 units
     edit->setMaxLength(5);
-    edit->setText(QStringLiteral("1.23"));
+    guard.writeText(edit, QStringLiteral("1.23"));
     edit->setFocus(Qt::TabFocusReason);
     edit->end(false);
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("1.23"));
-    edit->setText(QStringLiteral("1.2"));
+    guard.writeText(edit, QStringLiteral("1.2"));
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("1.2") + emoji);
 }
