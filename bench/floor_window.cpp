@@ -1,7 +1,7 @@
 #include "floor_window.h"
 
 #include "bench/floor_blueprint.h"
-#include "ui/widgets.h"
+#include "ui/notebook.h"
 
 #include <QCheckBox>
 #include <QLabel>

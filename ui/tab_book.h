@@ -2,8 +2,15 @@
 
 #include "pythagoras/triple.h"
 #include "triangle/values.h"
+#include "ui/bevel.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+#include "ui/memo.h"
 #include "ui/message_service.h"
-#include "ui/widgets.h"
+#include "ui/notebook.h"
+#include "ui/paint_box.h"
+#include "ui/panel.h"
+#include "ui/spin_edit.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -42,38 +49,38 @@ public:
     ui::MessageService &messages() const { return *m_messages; }
 
     // The notebook and its pages.
-    ui::Notebook *Figurama;
+    ui::Notebook *Figurama = nullptr;
 
     // Page "Welcome".
-    ui::WelcomePicture *Image1;
+    ui::WelcomePicture *Image1 = nullptr;
 
     // Page "Triangles".
-    ui::Bevel *BvTriangles;
-    ui::TPaintBox *PBTriangle;
-    ui::Label *LValues;
-    ui::Label *LHeader1;
-    ui::Label *LHeader2;
-    ui::Label *LHeader3;
-    ui::Label *LAngWarn;
-    ui::Label *LaA;
-    ui::Label *LaB;
-    ui::Label *LaC;
-    ui::Label *LsA;
-    ui::Label *LsB;
-    ui::Label *LsC;
-    ui::Label *Lwarning;
-    ui::Edit *EAngleA;
-    ui::Edit *EAngleB;
-    ui::Edit *EAngleC;
-    ui::Edit *ESidea;
-    ui::Edit *ESideb;
-    ui::Edit *ESidec;
-    QPushButton *BCalculate;
-    QPushButton *BReset;
-    QCheckBox *CSoln2;
-    QCheckBox *DegRad;
-    QPushButton *BTriToMemo;
-    QPushButton *BPrint;
+    ui::Bevel *BvTriangles = nullptr;
+    ui::TPaintBox *PBTriangle = nullptr;
+    ui::Label *LValues = nullptr;
+    ui::Label *LHeader1 = nullptr;
+    ui::Label *LHeader2 = nullptr;
+    ui::Label *LHeader3 = nullptr;
+    ui::Label *LAngWarn = nullptr;
+    ui::Label *LaA = nullptr;
+    ui::Label *LaB = nullptr;
+    ui::Label *LaC = nullptr;
+    ui::Label *LsA = nullptr;
+    ui::Label *LsB = nullptr;
+    ui::Label *LsC = nullptr;
+    ui::Label *Lwarning = nullptr;
+    ui::Edit *EAngleA = nullptr;
+    ui::Edit *EAngleB = nullptr;
+    ui::Edit *EAngleC = nullptr;
+    ui::Edit *ESidea = nullptr;
+    ui::Edit *ESideb = nullptr;
+    ui::Edit *ESidec = nullptr;
+    QPushButton *BCalculate = nullptr;
+    QPushButton *BReset = nullptr;
+    QCheckBox *CSoln2 = nullptr;
+    QCheckBox *DegRad = nullptr;
+    QPushButton *BTriToMemo = nullptr;
+    QPushButton *BPrint = nullptr;
 
     // Triangles page: state and handlers (triangle/triangle_page.cpp).
     // 1 side a, 2 angle C, 3 side b, 4 angle A, 5 side c, 6 angle B; angles in radians.
@@ -95,32 +102,32 @@ public:
     void DescribeTriangleDrawing();
 
     // Page "Polygons".
-    ui::TPaintBox *PBPoly;
-    ui::Bevel *Header;
-    ui::Label *LInnerA;
-    ui::Label *LNumber;
-    ui::Label *LLength;
-    ui::Label *LExtAng;
-    ui::Label *LArea;
-    ui::Label *LName;
-    ui::Label *LPolygon;
-    ui::Label *LOuterA;
-    ui::Label *LCircles;
-    ui::Label *LPlyDirections;
-    ui::Label *LIntAng;
-    ui::Label *LInnerR;
-    ui::Label *LOuterR;
-    ui::Label *LPiDer;
-    ui::Label *LBigPi;
-    ui::Label *LSmallPi;
-    ui::Label *LTotAng;
-    ui::Label *LpolyWarn;
-    ui::SpinEdit *NumSide;
-    ui::Edit *SideLength;
-    QCheckBox *FlagOut;
-    QCheckBox *FlagIn;
-    QPushButton *BPlyToMemo;
-    QPushButton *Button1;
+    ui::TPaintBox *PBPoly = nullptr;
+    ui::Bevel *Header = nullptr;
+    ui::Label *LInnerA = nullptr;
+    ui::Label *LNumber = nullptr;
+    ui::Label *LLength = nullptr;
+    ui::Label *LExtAng = nullptr;
+    ui::Label *LArea = nullptr;
+    ui::Label *LName = nullptr;
+    ui::Label *LPolygon = nullptr;
+    ui::Label *LOuterA = nullptr;
+    ui::Label *LCircles = nullptr;
+    ui::Label *LPlyDirections = nullptr;
+    ui::Label *LIntAng = nullptr;
+    ui::Label *LInnerR = nullptr;
+    ui::Label *LOuterR = nullptr;
+    ui::Label *LPiDer = nullptr;
+    ui::Label *LBigPi = nullptr;
+    ui::Label *LSmallPi = nullptr;
+    ui::Label *LTotAng = nullptr;
+    ui::Label *LpolyWarn = nullptr;
+    ui::SpinEdit *NumSide = nullptr;
+    ui::Edit *SideLength = nullptr;
+    QCheckBox *FlagOut = nullptr;
+    QCheckBox *FlagIn = nullptr;
+    QPushButton *BPlyToMemo = nullptr;
+    QPushButton *Button1 = nullptr;
 
     // Polygons page: state and handlers (polygon/polygon_page.cpp).
     // The circles the drawing shows, as the last update found the two check boxes.
@@ -131,16 +138,16 @@ public:
     void DescribePolygonDrawing();
 
     // Page "Pyth. Triples".
-    ui::Bevel *BvPyth;
-    ui::TPaintBox *PBTriple;
-    ui::Label *LExp1;
-    ui::Label *LExp2;
-    ui::Label *LExp4;
-    ui::Label *LExp3;
-    ui::SpinEdit *SpinU;
-    ui::SpinEdit *SpinV;
-    QPushButton *BPythToMemo;
-    QPushButton *Button2;
+    ui::Bevel *BvPyth = nullptr;
+    ui::TPaintBox *PBTriple = nullptr;
+    ui::Label *LExp1 = nullptr;
+    ui::Label *LExp2 = nullptr;
+    ui::Label *LExp4 = nullptr;
+    ui::Label *LExp3 = nullptr;
+    ui::SpinEdit *SpinU = nullptr;
+    ui::SpinEdit *SpinV = nullptr;
+    QPushButton *BPythToMemo = nullptr;
+    QPushButton *Button2 = nullptr;
 
     // Pyth. Triples page: state and handlers (pythagoras/pythagoras_page.cpp).
     pythagoras::Triple PythTriple;
@@ -149,10 +156,10 @@ public:
     void DescribeTripleDrawing();
 
     // Page "Save Text".
-    ui::Panel *BackgroundPanel;
-    ui::Label *LPressToSave;
-    ui::Memo *Memo1;
-    QPushButton *BSaveAll;
+    ui::Panel *BackgroundPanel = nullptr;
+    ui::Label *LPressToSave = nullptr;
+    ui::Memo *Memo1 = nullptr;
+    QPushButton *BSaveAll = nullptr;
 
     // Save Text page: handlers (ui/results_page.cpp).
     void BTriToMemoClick(QObject *Sender);
@@ -206,7 +213,7 @@ private:
     void sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
                     const QString &sent);
 
-    ui::MessageService *m_messages;
+    ui::MessageService *m_messages = nullptr;
     int m_errorBoxes = 0;
     // Set when a mouse press or wheel turn took the focus from a control: the error boxes shown
     // before its leaving ran. The pressed control whose press was dropped then.

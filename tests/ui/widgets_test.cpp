@@ -1,4 +1,7 @@
-#include "ui/widgets.h"
+#include "ui/canvas.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+#include "ui/spin_edit.h"
 
 #include "qt_printers.h"
 
