@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -26,6 +27,10 @@ struct PictureCase
     int page;
     // Brings the page into the state pictured, as a user would.
     std::function<void(TTabBook &)> enter;
+    friend std::ostream &operator<<(std::ostream &os, const PictureCase &c)
+    {
+        return os << c.name;
+    }
 };
 
 void typeTriangle(TTabBook &window, const char *a, const char *b, const char *c, bool degrees)
