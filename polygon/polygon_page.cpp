@@ -26,10 +26,10 @@ void TTabBook::PolyUpdate(QObject *)
     // update runs once more, nested, from the corrected texts, before this run goes on.
     const auto count = polygon::readSideCount(NumSide->text().toStdString());
     if (count.correctedText)
-        writeText(NumSide, fromUtf8(*count.correctedText));
+        m_guard.writeText(NumSide, fromUtf8(*count.correctedText));
     const auto length = polygon::readSideLength(SideLength->text().toStdString(), count.value);
     if (length.correctedText)
-        writeText(SideLength, fromUtf8(*length.correctedText));
+        m_guard.writeText(SideLength, fromUtf8(*length.correctedText));
 
     const polygon::Captions captions = polygon::polygonCaptions(count.value, length.value);
     LIntAng->setCaption(fromUtf8(captions.interiorAngle));

@@ -19,7 +19,7 @@ void TTabBook::PythUpdate(QObject *)
     const auto readGenerator = [this](ui::SpinEdit *spin) -> std::int32_t {
         const std::string text = spin->text().toStdString();
         if (core::IsBlank(text)) {
-            writeText(spin, QStringLiteral("1"));
+            m_guard.writeText(spin, QStringLiteral("1"));
             return 1;
         }
         return core::ParseInteger(text);

@@ -15,28 +15,6 @@
 
 namespace {
 
-// Where the solving rules write: the status line and the second-solution box.
-class RuleControls final : public triangle::CaptionTarget, public triangle::SecondSolutionBox
-{
-public:
-    RuleControls(ui::Label *status, QCheckBox *secondSolution)
-        : m_status(status)
-        , m_secondSolution(secondSolution)
-    {
-    }
-
-    void setCaption(const std::string &caption) override
-    {
-        m_status->setCaption(QString::fromStdString(caption));
-    }
-    bool isChecked() const override { return m_secondSolution->isChecked(); }
-    void setVisible(bool visible) override { m_secondSolution->setVisible(visible); }
-
-private:
-    ui::Label *m_status;
-    QCheckBox *m_secondSolution;
-};
-
 void setBackground(QWidget *edit, const QColor &colour)
 {
     QPalette palette = edit->palette();
@@ -47,24 +25,26 @@ void setBackground(QWidget *edit, const QColor &colour)
 const QColor kWhite(255, 255, 255);
 const QColor kLime(0, 255, 0);
 
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
 } // namespace
 
-void TTabBook::ReadTriangleInput(ui::Edit *edit, int index)
+void TTabBook::ReadTriangleInput(ui::Edit *edit, const triangle::Reading &reading, int index)
 {
-    const triangle::Reading reading =
-            triangle::ReadInput(edit->text().toStdString(), index, AngleFactor);
-    TriangleValues[index] = reading.value;
-    if (reading.blank) {
-        edit->setText(QStringLiteral("0"));
-        return;
-    }
-    if (!triangle::IsAngle(index))
-        return;
-    if (reading.aboveStraightAngle) {
-        LAngWarn->show();
-        setBackground(edit, kLime);
-    } else {
+    if (reading.blank)
+        m_guard.writeText(edit, QString::fromLatin1(triangle::kBlankText));
+    switch (triangle::ColourAfter(reading, index)) {
+    case triangle::EditColour::Unchanged:
+        break;
+    case triangle::EditColour::White:
         setBackground(edit, kWhite);
+        break;
+    case triangle::EditColour::Lime:
+        setBackground(edit, kLime);
+        break;
     }
 }
 
@@ -72,47 +52,49 @@ void TTabBook::BCalculateClick(QObject *)
 {
     // Also when an error ends the calculation part-way: the values stored until then are drawn.
     const ui::OnExit draw([this] { UpdateTriangleDrawing(); });
-    AngleFactor = 1;
-    if (DegRad->isChecked()) {
-        AngleFactor = core::StoreDouble(static_cast<core::Extended>(core::PiValue) / 180);
-        DegRad->setText(QStringLiteral("Degrees"));
-    } else {
-        AngleFactor = 1;
-        DegRad->setText(QStringLiteral("Radians"));
-    }
-    AngleDisplayFactor = core::StoreDouble(core::Divide(1, AngleFactor));
+    // In reading order: index i is edits[i - 1].
+    ui::Edit *const edits[] = {ESidea, EAngleC, ESideb, EAngleA, ESidec, EAngleB};
+    triangle::CalculationInput input;
+    for (int i = 0; i < 6; ++i)
+        input.texts[i] = edits[i]->text().toStdString();
+    input.degrees = DegRad->isChecked();
+    input.secondSolution = CSoln2->isChecked();
+    input.values = TriangleValues;
+    input.solved = TriangleSolved;
+    const triangle::Calculation done = triangle::Calculate(input);
+
+    // What the calculation did, in the order it did it; up to its error, if one ended it.
+    AngleFactor = done.angleFactor;
+    DegRad->setText(fromUtf8(done.unitCaption));
+    AngleDisplayFactor = done.angleDisplayFactor;
     // Undoes the "Saved" that saving a picture leaves on the button.
     BPrint->setText(QStringLiteral("Save to BITMAP"));
-    LAngWarn->hide();
-
-    ReadTriangleInput(ESidea, triangle::kSidea);
-    ReadTriangleInput(EAngleC, triangle::kAngleC);
-    ReadTriangleInput(ESideb, triangle::kSideb);
-    ReadTriangleInput(EAngleA, triangle::kAngleA);
-    ReadTriangleInput(ESidec, triangle::kSidec);
-    ReadTriangleInput(EAngleB, triangle::kAngleB);
-
-    const std::int16_t InputMask = triangle::InputMask(TriangleValues);
-    Lwarning->show();
-    const triangle::Entry &entry = triangle::kDispatchTable[InputMask];
-    RuleControls controls(Lwarning, CSoln2);
-    triangle::CarryOut(entry, TriangleValues, controls, controls);
-    if (entry.action == triangle::Action::TooManyValues)
-        TriangleSolved = false;
-
-    LValues->setCaption(QString::fromStdString(triangle::ResultLine(TriangleValues)));
-
-    if (triangle::MarksSolved(InputMask)) {
-        // Deferred: the paint runs after this handler, and sees the flag already set.
-        PBTriangle->update();
-        TriangleSolved = true;
+    LAngWarn->setVisible(done.angleWarning);
+    for (int i = 0; i < 6; ++i) {
+        if (done.readings[i])
+            ReadTriangleInput(edits[i], *done.readings[i], i + 1);
     }
+    TriangleValues = done.values;
+    if (done.mask)
+        Lwarning->show();
+    if (done.secondSolutionShown)
+        CSoln2->setVisible(*done.secondSolutionShown);
+    if (done.caption)
+        Lwarning->setCaption(fromUtf8(*done.caption));
+    TriangleSolved = done.solved;
+    if (done.resultLine)
+        LValues->setCaption(fromUtf8(*done.resultLine));
+    // Deferred: the paint runs after this handler, and sees the flag already set.
+    if (done.repaint)
+        PBTriangle->update();
+    if (done.error)
+        std::rethrow_exception(done.error);
 }
 
 void TTabBook::BResetClick(QObject *)
 {
     for (ui::Edit *edit : {ESidea, EAngleA, ESideb, EAngleB, ESidec, EAngleC})
-        edit->setText(QStringLiteral("0"));
+        m_guard.writeText(edit, QStringLiteral("0"));
     for (ui::Edit *edit : {EAngleA, EAngleB, EAngleC})
         setBackground(edit, kWhite);
     TriangleValues = triangle::Values();
@@ -137,32 +119,32 @@ void TTabBook::UpdateTriangleDrawing()
 
 void TTabBook::EAngleAEnter(QObject *)
 {
-    EAngleA->setText(QString());
+    m_guard.writeText(EAngleA, QString());
 }
 
 void TTabBook::EAngleBEnter(QObject *)
 {
-    EAngleB->setText(QString());
+    m_guard.writeText(EAngleB, QString());
 }
 
 void TTabBook::EAngleCEnter(QObject *)
 {
-    EAngleC->setText(QString());
+    m_guard.writeText(EAngleC, QString());
 }
 
 void TTabBook::ESideaEnter(QObject *)
 {
-    ESidea->setText(QString());
+    m_guard.writeText(ESidea, QString());
 }
 
 void TTabBook::ESidebEnter(QObject *)
 {
-    ESideb->setText(QString());
+    m_guard.writeText(ESideb, QString());
 }
 
 void TTabBook::ESidecEnter(QObject *)
 {
-    ESidec->setText(QString());
+    m_guard.writeText(ESidec, QString());
 }
 
 void TTabBook::PBTrianglePaint(ui::TPaintBox *Sender)

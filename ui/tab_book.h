@@ -4,6 +4,7 @@
 #include "pythagoras/triple.h"
 #include "triangle/figure.h"
 #include "triangle/values.h"
+#include "ui/action_guard.h"
 #include "ui/bevel.h"
 #include "ui/edit.h"
 #include "ui/label.h"
@@ -14,17 +15,18 @@
 #include "ui/panel.h"
 #include "ui/spin_edit.h"
 
-#include <QPointer>
 #include <QWidget>
 
-#include <exception>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 class QCheckBox;
 class QPushButton;
+
+namespace triangle {
+struct Reading;
+}
 
 namespace ui {
 class WelcomePicture;
@@ -47,8 +49,11 @@ public:
     static constexpr QSize kClientSize {602, 388};
 
     // Boxes go through this service; a test installs its own. The window does not own it.
-    void setMessageService(ui::MessageService *service);
-    ui::MessageService &messages() const { return *m_messages; }
+    void setMessageService(ui::MessageService *service) { m_guard.setMessageService(service); }
+    ui::MessageService &messages() const { return m_guard.messages(); }
+
+    // Runs every handler, and every write of a wired control's text.
+    ui::ActionGuard &guard() { return m_guard; }
 
     // The notebook and its pages.
     ui::Notebook *Figurama = nullptr;
@@ -99,7 +104,8 @@ public:
     void ESidebEnter(QObject *Sender);
     void ESidecEnter(QObject *Sender);
     void PBTrianglePaint(ui::TPaintBox *Sender);
-    void ReadTriangleInput(ui::Edit *edit, int index);
+    // Gives an edit what reading it did: "0" for a blank text, the colour of an angle.
+    void ReadTriangleInput(ui::Edit *edit, const triangle::Reading &reading, int index);
     // The drawing of the state above and the places it gives the edits and letters, made anew
     // by every handler that changes that state; the paint, the exports and the description
     // for assistive tools all read it.
@@ -180,14 +186,8 @@ public:
     // Window events.
     void FormActivate(QObject *Sender);
 
-    // Runs a handler; an error that escapes it (a conversion error, a floating-point fault, an
-    // output that could not be made) ends it there and shows the standard error box. This is
-    // the program's only catch of those errors.
-    void runGuarded(const std::function<void()> &handler);
-
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -200,35 +200,16 @@ private:
     void nameControls();
     void connectEvents();
 
-    // Writes a control's text from inside a handler. The control's change event runs its
-    // handler at once, nested inside the write; an error that ends the nested run ends this
-    // handler too, right here, so one action shows one error box.
-    template<typename Control>
-    void writeText(Control *control, const QString &text)
-    {
-        control->setText(text);
-        raiseNestedError();
-    }
-
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
     {
-        return [this, handler, sender] { runGuarded([&] { (this->*handler)(sender); }); };
+        return [this, handler, sender] { m_guard.run([&] { (this->*handler)(sender); }); };
     }
-
-    void raiseNestedError();
 
     // Appends a block to the memo with the acknowledgements of a send, then confirms it.
     void sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
                     const QString &sent);
 
-    ui::MessageService *m_messages = nullptr;
-    int m_errorBoxes = 0;
-    // Set when a mouse press or wheel turn took the focus from a control: the error boxes shown
-    // before its leaving ran. The pressed control whose press was dropped then.
-    std::optional<int> m_errorBoxesBeforeFocusMove;
-    QPointer<QObject> m_droppedPress;
+    ui::ActionGuard m_guard {this};
     bool m_activated = false;
-    int m_handlerDepth = 0;
-    std::exception_ptr m_nestedError;
 };

@@ -3,8 +3,6 @@
 #include "core/numeric.h"
 #include "triangle/calculation.h"
 
-#include "triangle/recording_controls.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -39,14 +37,13 @@ const double kDegreesShown = core::StoreDouble(1 / static_cast<core::Extended>(k
 Values solvedFrom(const char *a, const char *C, const char *b, const char *A, const char *c,
                   const char *B)
 {
-    Values v;
-    const char *texts[7] = {nullptr, a, C, b, A, c, B};
-    for (int index = 1; index <= 6; ++index)
-        v[index] = ReadInput(texts[index], index, kDegree).value;
-    RecordingControls controls;
-    CarryOut(kDispatchTable[InputMask(v)], v, controls, controls);
-    EXPECT_EQ(controls.captions.size(), 1u);
-    return v;
+    CalculationInput input;
+    input.texts = {a, C, b, A, c, B};
+    input.degrees = true;
+    const Calculation done = Calculate(input);
+    EXPECT_TRUE(done.caption.has_value());
+    EXPECT_FALSE(done.error);
+    return done.values;
 }
 
 // The description of the figure drawn from the same values.

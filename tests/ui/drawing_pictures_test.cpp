@@ -36,9 +36,9 @@ struct PictureCase
 void typeTriangle(TTabBook &window, const char *a, const char *b, const char *c, bool degrees)
 {
     window.DegRad->setChecked(degrees);
-    window.ESidea->setText(QString::fromLatin1(a));
-    window.ESideb->setText(QString::fromLatin1(b));
-    window.ESidec->setText(QString::fromLatin1(c));
+    window.guard().writeText(window.ESidea, QString::fromLatin1(a));
+    window.guard().writeText(window.ESideb, QString::fromLatin1(b));
+    window.guard().writeText(window.ESidec, QString::fromLatin1(c));
     QTest::mouseClick(window.BCalculate, Qt::LeftButton);
 }
 
@@ -46,7 +46,7 @@ void polygon(TTabBook &window, const char *sides)
 {
     window.FlagIn->setChecked(true);
     window.FlagOut->setChecked(true);
-    window.NumSide->setText(QString::fromLatin1(sides));
+    window.guard().writeText(window.NumSide, QString::fromLatin1(sides));
 }
 
 const PictureCase kCases[] {
@@ -57,8 +57,8 @@ const PictureCase kCases[] {
         {"polygon_999", 2, [](TTabBook &w) { polygon(w, "999"); }},
         {"triple_3_2", 3,
          [](TTabBook &w) {
-             w.SpinU->setText(QStringLiteral("3"));
-             w.SpinV->setText(QStringLiteral("2"));
+             w.guard().writeText(w.SpinU, QStringLiteral("3"));
+             w.guard().writeText(w.SpinV, QStringLiteral("2"));
          }},
 };
 

@@ -1,3 +1,4 @@
+#include "ui/action_guard.h"
 #include "ui/figure_painter.h"
 #include "ui/edit.h"
 #include "ui/label.h"
@@ -141,6 +142,7 @@ protected:
     }
 
     QWidget window;
+    ui::ActionGuard guard {&window};
     ui::Edit *edit;
     ui::Edit *other;
 };
@@ -182,12 +184,12 @@ TEST_F(EditTest, AMaximumLengthTakesACharacterWholeOrNotAtAll)
 {
     const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80"); // two UTF-16 units
     edit->setMaxLength(5);
-    edit->setText(QStringLiteral("1.23"));
+    guard.writeText(edit, QStringLiteral("1.23"));
     edit->setFocus(Qt::TabFocusReason);
     edit->end(false);
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("1.23"));
-    edit->setText(QStringLiteral("1.2"));
+    guard.writeText(edit, QStringLiteral("1.2"));
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("1.2") + emoji);
 }
