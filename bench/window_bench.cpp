@@ -125,7 +125,7 @@ struct FloorPage
     explicit FloorPage(int page)
     {
         showActive(window);
-        window.notebook()->setCurrentIndex(page);
+        window.setCurrentPage(page);
         drainEvents();
     }
     ~FloorPage() { drainEvents(); }

@@ -2,11 +2,13 @@
 
 #include "core/number_text.h"
 #include "ui/tab_book.h"
+#include "ui/window_icon.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDirIterator>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
@@ -29,13 +31,18 @@ QAccessibleInterface *pictureInterface(const QString &className, QObject *object
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
 }
 
-// The program's icon in every size rendered from its drawing when it was built.
+// The program's icon in the sizes a window shows it at, from pixels rendered when it was built:
+// decoding pictures here would cost several per cent of the start-up.
 QIcon programIcon()
 {
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
+    for (int i = 0; i < kWindowIconPixelsCount; ++i) {
+        const IconPixels &entry = kWindowIconPixels[i];
+        const QImage pixels(reinterpret_cast<const uchar *>(entry.pixels), entry.size,
+                            entry.size, entry.size * 4,
+                            QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
     return icon;
 }
 
