@@ -1,9 +1,8 @@
 #include "floor_window.h"
 
+#include "ui/caption.h"
 #include "ui/control_builder.h"
 #include "ui/control_table.h"
-#include "ui/label.h"
-#include "ui/notebook.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 
 namespace bench {
 
@@ -80,7 +80,43 @@ QWidget *makeFloorControl(const ui::ControlSpec &spec, QWidget *container)
 FloorWindow::FloorWindow(QWidget *parent)
     : QWidget(parent, ui::windowFlags())
 {
-    m_notebook = ui::buildWindow(*this, makeFloorControl).notebook;
+    ui::applyWindowLook(*this);
+
+    // The notebook as the program lays it out: a row of tabs above pages whose client area
+    // begins at (5, 28).
+    auto *notebook = new QWidget(this);
+    notebook->setObjectName(QString::fromUtf8(ui::kWindowSpec.notebookName));
+    notebook->setGeometry(rect());
+    m_tabs = new QTabBar(notebook);
+    m_tabs->setDrawBase(false);
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setFocusPolicy(Qt::StrongFocus);
+    m_tabs->setGeometry(2, 2, width() - 4, 24);
+    const QRect pageArea(5, 28, width() - 10, height() - 33);
+    const auto addPage = [&](const ui::PageSpec &spec) {
+        auto *page = new QWidget(notebook);
+        page->setObjectName(QString::fromUtf8(spec.name));
+        page->setAutoFillBackground(true);
+        page->setGeometry(pageArea);
+        m_tabs->addTab(QString::fromUtf8(spec.title));
+        m_pages.append(page);
+        return page;
+    };
+    ui::buildControls(m_tabs, addPage, makeFloorControl);
+
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        for (int page = 0; page < m_pages.size(); ++page)
+            m_pages[page]->setVisible(page == index);
+    });
+    setCurrentPage(0);
+    for (int page = 1; page < m_pages.size(); ++page)
+        m_pages[page]->hide();
+}
+
+void FloorWindow::setCurrentPage(int index)
+{
+    m_tabs->setCurrentIndex(index);
 }
 
 QWidget *FloorWindow::control(const char *name) const

@@ -1,7 +1,7 @@
 #include "control_builder.h"
 
-#include "ui/notebook.h"
-
+#include <QList>
+#include <QTabBar>
 #include <QWidget>
 
 namespace ui {
@@ -71,53 +71,54 @@ Qt::WindowFlags windowFlags()
             | Qt::WindowCloseButtonHint;
 }
 
-BuiltWindow buildWindow(QWidget &window, const MakeControl &make)
+void applyWindowLook(QWidget &window)
 {
     window.setObjectName(QString::fromUtf8(kWindowSpec.name));
     window.setWindowTitle(QString::fromUtf8(kWindowSpec.title));
     window.setFont(makeFont(kWindowSpec.font));
     window.setFixedSize(kWindowSpec.width, kWindowSpec.height);
+}
 
-    BuiltWindow built;
-    built.notebook = new Notebook(&window);
-    Notebook &notebook = *built.notebook;
-    notebook.setObjectName(QString::fromUtf8(kWindowSpec.notebookName));
-    notebook.setGeometry(window.rect());
-    notebook.tabRow()->setFont(makeFont(kWindowSpec.tabFont));
-    notebook.tabRow()->setAccessibleName(QString::fromUtf8(kWindowSpec.tabsAccessibleName));
+QHash<QString, QWidget *> buildControls(QTabBar *tabRow, const AddPage &addPage,
+                                        const MakeControl &make)
+{
+    tabRow->setFont(makeFont(kWindowSpec.tabFont));
+    tabRow->setAccessibleName(QString::fromUtf8(kWindowSpec.tabsAccessibleName));
 
     // Each page is added when its first control is made, as a page is made with its controls.
     QHash<QString, QWidget *> containers;
+    QList<QWidget *> pageWidgets;
     const std::vector<PageSpec> &pages = pageTable();
-    std::size_t pagesAdded = 0;
-    const auto addPage = [&] {
-        const PageSpec &page = pages[pagesAdded++];
-        const QString name = QString::fromUtf8(page.name);
-        containers.insert(name, notebook.addPage(QString::fromUtf8(page.title), name));
+    const auto addNextPage = [&] {
+        const PageSpec &page = pages[static_cast<std::size_t>(pageWidgets.size())];
+        QWidget *made = addPage(page);
+        pageWidgets.append(made);
+        containers.insert(QString::fromUtf8(page.name), made);
     };
+    QHash<QString, QWidget *> controls;
     for (const ControlSpec &spec : controlTable()) {
         const QString containerName = QString::fromUtf8(spec.container);
-        while (!containers.contains(containerName) && pagesAdded < pages.size())
-            addPage();
+        while (!containers.contains(containerName)
+               && static_cast<std::size_t>(pageWidgets.size()) < pages.size())
+            addNextPage();
         QWidget *control = make(spec, containers.value(containerName));
         applyLook(control, spec);
-        built.controls.insert(control->objectName(), control);
+        controls.insert(control->objectName(), control);
         if (spec.kind == ControlKind::Panel)
             containers.insert(control->objectName(), control);
     }
-    while (pagesAdded < pages.size())
-        addPage();
-    for (int i = 0; i < notebook.count(); ++i)
-        notebook.page(i)->setFont(makeFont(kWindowSpec.pageFont));
-    notebook.setCurrentIndex(0);
+    while (static_cast<std::size_t>(pageWidgets.size()) < pages.size())
+        addNextPage();
+    for (QWidget *page : pageWidgets)
+        page->setFont(makeFont(kWindowSpec.pageFont));
 
-    QWidget *previous = notebook.tabRow();
+    QWidget *previous = tabRow;
     for (const char *name : tabChain()) {
-        QWidget *next = built.controls.value(QString::fromUtf8(name));
+        QWidget *next = controls.value(QString::fromUtf8(name));
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
-    return built;
+    return controls;
 }
 
 } // namespace ui

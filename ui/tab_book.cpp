@@ -76,14 +76,20 @@ void take(Control *&member, const QHash<QString, QWidget *> &controls, const cha
 TTabBook::TTabBook(QWidget *parent)
     : QWidget(parent, ui::windowFlags())
 {
-    const ui::BuiltWindow built = ui::buildWindow(*this, makeControl);
-    Figurama = built.notebook;
-    takeControls(built.controls);
-    // What each drawing shows at the start; from then on the handlers that change what a
-    // drawing is drawn from describe it anew.
-    DescribeTriangleDrawing();
-    DescribePolygonDrawing();
-    DescribeTripleDrawing();
+    ui::applyWindowLook(*this);
+    Figurama = new ui::Notebook(this);
+    Figurama->setObjectName(QString::fromUtf8(ui::kWindowSpec.notebookName));
+    Figurama->setGeometry(rect());
+    const auto addPage = [this](const ui::PageSpec &page) {
+        return Figurama->addPage(QString::fromUtf8(page.title), QString::fromUtf8(page.name));
+    };
+    takeControls(ui::buildControls(Figurama->tabRow(), addPage, makeControl));
+    Figurama->setCurrentIndex(0);
+    // Each drawing as it starts; from then on the handlers that change what a drawing is drawn
+    // from make it anew.
+    UpdateTriangleDrawing();
+    UpdatePolygonDrawing();
+    UpdateTripleDrawing();
     connectEvents();
 }
 
