@@ -68,6 +68,11 @@ constexpr std::array<ControlPlace, 6> kEditsUnderNames {
 
 } // namespace
 
+std::string figureValueText(Extended value)
+{
+    return shown(value);
+}
+
 Figure TriangleFigure(const Values &values, bool solved, double angleDisplayFactor, int width,
                       int height)
 {

@@ -6,25 +6,34 @@
 #include "core/numeric.h"
 #include "triangle/calculation.h"
 #include "triangle/figure.h"
+#include "triangle/working.h"
 #include "ui/on_exit.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 namespace {
 
-// Where the solving rules write: the status line and the second-solution box.
+// Where the solving rules write: the status line and the second-solution box. The caption
+// written is kept for the working.
 class RuleControls final : public triangle::CaptionTarget, public triangle::SecondSolutionBox
 {
 public:
-    RuleControls(ui::Label *status, QCheckBox *secondSolution)
+    RuleControls(ui::Label *status, QCheckBox *secondSolution,
+                 std::optional<std::string> &captionWritten)
         : m_status(status)
         , m_secondSolution(secondSolution)
+        , m_captionWritten(captionWritten)
     {
     }
 
     void setCaption(const std::string &caption) override
     {
+        m_captionWritten = caption;
         m_status->setCaption(QString::fromStdString(caption));
     }
     bool isChecked() const override { return m_secondSolution->isChecked(); }
@@ -33,6 +42,7 @@ public:
 private:
     ui::Label *m_status;
     QCheckBox *m_secondSolution;
+    std::optional<std::string> &m_captionWritten;
 };
 
 void setBackground(QWidget *edit, const QColor &colour)
@@ -70,6 +80,14 @@ void TTabBook::BCalculateClick(QObject *)
 {
     // Also when an error ends the calculation part-way: the values stored until then are drawn.
     const ui::OnExit describe([this] { DescribeTriangleDrawing(); });
+    // The working is written from what this calculation did, also when an error ends it.
+    triangle::CalculationRecord &record = m_triangleRecord;
+    record = triangle::CalculationRecord();
+    record.event = triangle::CalculationRecord::Event::Calculation;
+    const ui::OnExit keep([this] {
+        m_triangleRecord.solved = TriangleValues;
+        workingChanged(WorkingPage::Triangles);
+    });
     AngleFactor = 1;
     if (DegRad->isChecked()) {
         AngleFactor = core::StoreDouble(static_cast<core::Extended>(core::PiValue) / 180);
@@ -82,23 +100,36 @@ void TTabBook::BCalculateClick(QObject *)
     // Undoes the "Saved" that saving a picture leaves on the button.
     BPrint->setText(QStringLiteral("Save to BITMAP"));
     LAngWarn->hide();
+    record.degrees = DegRad->isChecked();
+    record.angleFactor = AngleFactor;
+    record.angleDisplayFactor = AngleDisplayFactor;
 
-    ReadTriangleInput(ESidea, triangle::kSidea);
-    ReadTriangleInput(EAngleC, triangle::kAngleC);
-    ReadTriangleInput(ESideb, triangle::kSideb);
-    ReadTriangleInput(EAngleA, triangle::kAngleA);
-    ReadTriangleInput(ESidec, triangle::kSidec);
-    ReadTriangleInput(EAngleB, triangle::kAngleB);
+    const std::pair<ui::Edit *, int> readingOrder[] = {
+            {ESidea, triangle::kSidea}, {EAngleC, triangle::kAngleC},
+            {ESideb, triangle::kSideb}, {EAngleA, triangle::kAngleA},
+            {ESidec, triangle::kSidec}, {EAngleB, triangle::kAngleB}};
+    for (const auto &[edit, index] : readingOrder) {
+        record.readingIndex = index;
+        ReadTriangleInput(edit, index);
+    }
+    record.allRead = true;
+    record.read = TriangleValues;
 
     const std::int16_t InputMask = triangle::InputMask(TriangleValues);
+    record.mask = InputMask;
     Lwarning->show();
     const triangle::Entry &entry = triangle::kDispatchTable[InputMask];
-    RuleControls controls(Lwarning, CSoln2);
+    record.entry = entry;
+    RuleControls controls(Lwarning, CSoln2, record.caption);
     triangle::CarryOut(entry, TriangleValues, controls, controls);
+    record.secondSolutionShown = !CSoln2->isHidden();
+    record.secondSolutionChecked = CSoln2->isChecked();
     if (entry.action == triangle::Action::TooManyValues)
         TriangleSolved = false;
 
-    LValues->setCaption(QString::fromStdString(triangle::ResultLine(TriangleValues)));
+    const std::string line = triangle::ResultLine(TriangleValues);
+    record.resultLine = line;
+    LValues->setCaption(QString::fromStdString(line));
 
     if (triangle::MarksSolved(InputMask)) {
         // Deferred: the paint runs after this handler, and sees the flag already set.
@@ -120,6 +151,9 @@ void TTabBook::BResetClick(QObject *)
         control->hide();
     PBTriangle->update();
     DescribeTriangleDrawing();
+    m_triangleRecord = triangle::CalculationRecord();
+    m_triangleRecord.event = triangle::CalculationRecord::Event::Reset;
+    workingChanged(WorkingPage::Triangles);
 }
 
 void TTabBook::DescribeTriangleDrawing()

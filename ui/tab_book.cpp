@@ -148,6 +148,7 @@ TTabBook::TTabBook(QWidget *parent)
     DescribePolygonDrawing();
     DescribeTripleDrawing();
     connectEvents();
+    createWorkingActions();
     qApp->installEventFilter(this);
 }
 
@@ -483,6 +484,7 @@ void TTabBook::runGuarded(const std::function<void()> &handler)
     --m_handlerDepth;
     if (!nested) {
         m_nestedError = nullptr;
+        refreshWorking(message);
         if (!message.isEmpty()) {
             ++m_errorBoxes;
             m_messages->showError(this, message);

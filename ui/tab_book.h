@@ -1,13 +1,17 @@
 #pragma once
 
+#include "polygon/polygon_working.h"
 #include "pythagoras/triple.h"
+#include "pythagoras/triple_working.h"
 #include "triangle/values.h"
+#include "triangle/working.h"
 #include "ui/message_service.h"
 #include "ui/widgets.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -19,7 +23,8 @@ class QPushButton;
 
 namespace ui {
 class WelcomePicture;
-}
+class WorkingWindow;
+} // namespace ui
 
 // The program's one window: the notebook "Figurama" with its five pages, every control of
 // every page as a member under its own name, the page state, and the handlers. Each handler
@@ -164,6 +169,15 @@ public:
     // Window events.
     void FormActivate(QObject *Sender);
 
+    // The working of the three computing pages (ui/show_working.cpp): one window per page,
+    // opened from its drawing's context menu "Show Working" or with F9 on the page, and
+    // rewritten after every action that changes what the page computed.
+    enum class WorkingPage { Triangles, Polygons, Triples };
+    void showWorking(WorkingPage page);
+    // The page's working window, or null when it has not been opened.
+    ui::WorkingWindow *workingWindow(WorkingPage page) const;
+    core::Working working(WorkingPage page) const;
+
     // Runs a handler; an error that escapes it (a conversion error, a floating-point fault, an
     // output that could not be made) ends it there and shows the standard error box. This is
     // the program's only catch of those errors.
@@ -202,6 +216,12 @@ private:
 
     void raiseNestedError();
 
+    void createWorkingActions();
+    // Marks a page's working as changed; the windows follow once the action has ended.
+    void workingChanged(WorkingPage page);
+    // After each action: an error that ended it belongs to the page it changed.
+    void refreshWorking(const QString &errorMessage);
+
     // Appends a block to the memo with the acknowledgements of a send, then confirms it.
     void sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
                     const QString &sent);
@@ -215,4 +235,11 @@ private:
     bool m_activated = false;
     int m_handlerDepth = 0;
     std::exception_ptr m_nestedError;
+
+    // What each page's last action did, as its working is written from.
+    triangle::CalculationRecord m_triangleRecord;
+    polygon::UpdateRecord m_polygonRecord;
+    pythagoras::UpdateRecord m_tripleRecord;
+    std::array<QPointer<ui::WorkingWindow>, 3> m_workingWindows;
+    std::array<bool, 3> m_workingChanged {};
 };
