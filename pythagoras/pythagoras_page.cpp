@@ -2,8 +2,10 @@
 
 #include "core/number_text.h"
 #include "pythagoras/triple_figure.h"
+#include "ui/figure_painter.h"
 #include "ui/on_exit.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 #include <cstdint>
@@ -25,7 +27,7 @@ void TTabBook::PythUpdate(QObject *)
     const auto readGenerator = [this, &record](ui::SpinEdit *spin) -> std::int32_t {
         const std::string text = spin->text().toStdString();
         if (core::IsBlank(text)) {
-            writeText(spin, QStringLiteral("1"));
+            m_guard.writeText(spin, QStringLiteral("1"));
             return 1;
         }
         record.failedText = text;
@@ -36,24 +38,21 @@ void TTabBook::PythUpdate(QObject *)
     const std::int32_t v = readGenerator(SpinV);
     record.v = v;
     PythTriple = pythagoras::tripleFromGenerators(u, v);
-    DescribeTripleDrawing();
+    UpdateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
 }
 
-void TTabBook::DescribeTripleDrawing()
+void TTabBook::UpdateTripleDrawing()
 {
+    PythFigure = pythagoras::tripleFigure(PythTriple, PBTriple->width(), PBTriple->height(),
+                                          PBTriple->figureStyle());
     PBTriple->setAccessibleDescription(
             QString::fromStdString(pythagoras::tripleDescription(PythTriple)));
 }
 
 void TTabBook::PBTriplePaint(ui::TPaintBox *Sender)
 {
-    const pythagoras::TripleFigure figure = pythagoras::tripleFigure(PythTriple);
-    ui::Canvas &canvas = *Sender->canvas();
-    canvas.moveTo(figure.outline.front().x, figure.outline.front().y);
-    for (std::size_t i = 1; i < figure.outline.size(); ++i)
-        canvas.lineTo(figure.outline[i].x, figure.outline[i].y);
-    for (const pythagoras::PlacedText &text : figure.texts)
-        canvas.textOut(text.place.x, text.place.y, QString::fromStdString(text.text));
+    if (QPainter *painter = Sender->painter())
+        ui::paintFigure(*painter, PythFigure);
 }

@@ -7,43 +7,14 @@
 #include "triangle/calculation.h"
 #include "triangle/figure.h"
 #include "triangle/working.h"
+#include "ui/figure_painter.h"
 #include "ui/on_exit.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 
-#include <optional>
-#include <string>
-#include <utility>
-
 namespace {
-
-// Where the solving rules write: the status line and the second-solution box. The caption
-// written is kept for the working.
-class RuleControls final : public triangle::CaptionTarget, public triangle::SecondSolutionBox
-{
-public:
-    RuleControls(ui::Label *status, QCheckBox *secondSolution,
-                 std::optional<std::string> &captionWritten)
-        : m_status(status)
-        , m_secondSolution(secondSolution)
-        , m_captionWritten(captionWritten)
-    {
-    }
-
-    void setCaption(const std::string &caption) override
-    {
-        m_captionWritten = caption;
-        m_status->setCaption(QString::fromStdString(caption));
-    }
-    bool isChecked() const override { return m_secondSolution->isChecked(); }
-    void setVisible(bool visible) override { m_secondSolution->setVisible(visible); }
-
-private:
-    ui::Label *m_status;
-    QCheckBox *m_secondSolution;
-    std::optional<std::string> &m_captionWritten;
-};
 
 void setBackground(QWidget *edit, const QColor &colour)
 {
@@ -55,93 +26,79 @@ void setBackground(QWidget *edit, const QColor &colour)
 const QColor kWhite(255, 255, 255);
 const QColor kLime(0, 255, 0);
 
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
 } // namespace
 
-void TTabBook::ReadTriangleInput(ui::Edit *edit, int index)
+void TTabBook::ReadTriangleInput(ui::Edit *edit, const triangle::Reading &reading, int index)
 {
-    const triangle::Reading reading =
-            triangle::ReadInput(edit->text().toStdString(), index, AngleFactor);
-    TriangleValues[index] = reading.value;
-    if (reading.blank) {
-        edit->setText(QStringLiteral("0"));
-        return;
-    }
-    if (!triangle::IsAngle(index))
-        return;
-    if (reading.aboveStraightAngle) {
-        LAngWarn->show();
-        setBackground(edit, kLime);
-    } else {
+    if (reading.blank)
+        m_guard.writeText(edit, QString::fromLatin1(triangle::kBlankText));
+    switch (triangle::ColourAfter(reading, index)) {
+    case triangle::EditColour::Unchanged:
+        break;
+    case triangle::EditColour::White:
         setBackground(edit, kWhite);
+        break;
+    case triangle::EditColour::Lime:
+        setBackground(edit, kLime);
+        break;
     }
 }
 
 void TTabBook::BCalculateClick(QObject *)
 {
     // Also when an error ends the calculation part-way: the values stored until then are drawn.
-    const ui::OnExit describe([this] { DescribeTriangleDrawing(); });
-    // The working is written from what this calculation did, also when an error ends it.
-    triangle::CalculationRecord &record = m_triangleRecord;
-    record = triangle::CalculationRecord();
-    record.event = triangle::CalculationRecord::Event::Calculation;
-    const ui::OnExit keep([this] {
-        m_triangleRecord.solved = TriangleValues;
-        workingChanged(WorkingPage::Triangles);
-    });
-    AngleFactor = 1;
-    if (DegRad->isChecked()) {
-        AngleFactor = core::StoreDouble(static_cast<core::Extended>(core::PiValue) / 180);
-        DegRad->setText(QStringLiteral("Degrees"));
-    } else {
-        AngleFactor = 1;
-        DegRad->setText(QStringLiteral("Radians"));
-    }
-    AngleDisplayFactor = core::StoreDouble(core::Divide(1, AngleFactor));
+    const ui::OnExit draw([this] { UpdateTriangleDrawing(); });
+    // In reading order: index i is edits[i - 1].
+    ui::Edit *const edits[] = {ESidea, EAngleC, ESideb, EAngleA, ESidec, EAngleB};
+    triangle::CalculationInput input;
+    for (int i = 0; i < 6; ++i)
+        input.texts[i] = edits[i]->text().toStdString();
+    input.degrees = DegRad->isChecked();
+    input.secondSolution = CSoln2->isChecked();
+    input.values = TriangleValues;
+    input.solved = TriangleSolved;
+    const triangle::Calculation done = triangle::Calculate(input);
+    // The working is written from what the calculation did; the guard adds an error's message.
+    m_triangleRecord = triangle::calculationRecord(done);
+    workingChanged(WorkingPage::Triangles);
+
+    // What the calculation did, in the order it did it; up to its error, if one ended it.
+    AngleFactor = done.angleFactor;
+    DegRad->setText(fromUtf8(done.unitCaption));
+    AngleDisplayFactor = done.angleDisplayFactor;
     // Undoes the "Saved" that saving a picture leaves on the button.
     BPrint->setText(QStringLiteral("Save to BITMAP"));
-    LAngWarn->hide();
-    record.degrees = DegRad->isChecked();
-    record.angleFactor = AngleFactor;
-    record.angleDisplayFactor = AngleDisplayFactor;
-
-    const std::pair<ui::Edit *, int> readingOrder[] = {
-            {ESidea, triangle::kSidea}, {EAngleC, triangle::kAngleC},
-            {ESideb, triangle::kSideb}, {EAngleA, triangle::kAngleA},
-            {ESidec, triangle::kSidec}, {EAngleB, triangle::kAngleB}};
-    for (const auto &[edit, index] : readingOrder) {
-        record.readingIndex = index;
-        ReadTriangleInput(edit, index);
+    LAngWarn->setVisible(done.angleWarning);
+    for (int i = 0; i < 6; ++i) {
+        if (done.readings[i])
+            ReadTriangleInput(edits[i], *done.readings[i], i + 1);
     }
-    record.allRead = true;
-    record.read = TriangleValues;
-
-    const std::int16_t InputMask = triangle::InputMask(TriangleValues);
-    record.mask = InputMask;
-    Lwarning->show();
-    const triangle::Entry &entry = triangle::kDispatchTable[InputMask];
-    record.entry = entry;
-    RuleControls controls(Lwarning, CSoln2, record.caption);
-    triangle::CarryOut(entry, TriangleValues, controls, controls);
-    record.secondSolutionShown = !CSoln2->isHidden();
-    record.secondSolutionChecked = CSoln2->isChecked();
-    if (entry.action == triangle::Action::TooManyValues)
-        TriangleSolved = false;
-
-    const std::string line = triangle::ResultLine(TriangleValues);
-    record.resultLine = line;
-    LValues->setCaption(QString::fromStdString(line));
-
-    if (triangle::MarksSolved(InputMask)) {
-        // Deferred: the paint runs after this handler, and sees the flag already set.
+    TriangleValues = done.values;
+    if (done.mask)
+        Lwarning->show();
+    if (done.secondSolutionShown)
+        CSoln2->setVisible(*done.secondSolutionShown);
+    if (done.caption)
+        Lwarning->setCaption(fromUtf8(*done.caption));
+    TriangleSolved = done.solved;
+    if (done.resultLine)
+        LValues->setCaption(fromUtf8(*done.resultLine));
+    // Deferred: the paint runs after this handler, and sees the flag already set.
+    if (done.repaint)
         PBTriangle->update();
-        TriangleSolved = true;
-    }
+    if (done.error)
+        std::rethrow_exception(done.error);
 }
 
 void TTabBook::BResetClick(QObject *)
 {
     for (ui::Edit *edit : {ESidea, EAngleA, ESideb, EAngleB, ESidec, EAngleC})
-        edit->setText(QStringLiteral("0"));
+        m_guard.writeText(edit, QStringLiteral("0"));
     for (ui::Edit *edit : {EAngleA, EAngleB, EAngleC})
         setBackground(edit, kWhite);
     TriangleValues = triangle::Values();
@@ -149,68 +106,61 @@ void TTabBook::BResetClick(QObject *)
     Lwarning->setCaption(QStringLiteral("Enter three values."));
     for (QWidget *control : std::initializer_list<QWidget *> {CSoln2, LsA, LsB, LsC, LaA, LaB, LaC})
         control->hide();
+    UpdateTriangleDrawing();
     PBTriangle->update();
-    DescribeTriangleDrawing();
     m_triangleRecord = triangle::CalculationRecord();
     m_triangleRecord.event = triangle::CalculationRecord::Event::Reset;
     workingChanged(WorkingPage::Triangles);
 }
 
-void TTabBook::DescribeTriangleDrawing()
+void TTabBook::UpdateTriangleDrawing()
 {
-    PBTriangle->setAccessibleDescription(QString::fromStdString(
-            triangle::FigureDescription(TriangleValues, TriangleSolved, AngleDisplayFactor,
-                                        PBTriangle->width(), PBTriangle->height())));
+    TriangleDrawing = triangle::TriangleDrawing(TriangleValues, TriangleSolved, AngleDisplayFactor,
+                                                PBTriangle->width(), PBTriangle->height(),
+                                                PBTriangle->figureStyle());
+    PBTriangle->setAccessibleDescription(QString::fromStdString(triangle::FigureDescription(
+            TriangleValues, TriangleSolved, AngleDisplayFactor, TriangleDrawing.figure)));
 }
 
 // A click in an edit empties it; leaving it then calculates, reading the empty text as 0.
 
 void TTabBook::EAngleAEnter(QObject *)
 {
-    EAngleA->setText(QString());
+    m_guard.writeText(EAngleA, QString());
 }
 
 void TTabBook::EAngleBEnter(QObject *)
 {
-    EAngleB->setText(QString());
+    m_guard.writeText(EAngleB, QString());
 }
 
 void TTabBook::EAngleCEnter(QObject *)
 {
-    EAngleC->setText(QString());
+    m_guard.writeText(EAngleC, QString());
 }
 
 void TTabBook::ESideaEnter(QObject *)
 {
-    ESidea->setText(QString());
+    m_guard.writeText(ESidea, QString());
 }
 
 void TTabBook::ESidebEnter(QObject *)
 {
-    ESideb->setText(QString());
+    m_guard.writeText(ESideb, QString());
 }
 
 void TTabBook::ESidecEnter(QObject *)
 {
-    ESidec->setText(QString());
+    m_guard.writeText(ESidec, QString());
 }
 
 void TTabBook::PBTrianglePaint(ui::TPaintBox *Sender)
 {
-    ui::Canvas *canvas = Sender->canvas();
-    if (!canvas)
+    QPainter *painter = Sender->painter();
+    if (!painter)
         return;
-    const triangle::Figure figure = triangle::TriangleFigure(
-            TriangleValues, TriangleSolved, AngleDisplayFactor, Sender->width(), Sender->height());
-
-    if (const auto &corners = figure.outline) {
-        canvas->moveTo(corners->C.x, corners->C.y);
-        canvas->lineTo(corners->B.x, corners->B.y);
-        canvas->lineTo(corners->A.x, corners->A.y);
-        canvas->lineTo(corners->C.x, corners->C.y);
-    }
-    for (const triangle::PlacedText &text : figure.texts)
-        canvas->textOut(text.at.x, text.at.y, QString::fromStdString(text.text));
+    const triangle::Drawing &figure = TriangleDrawing;
+    ui::paintFigure(*painter, figure.figure);
 
     // Every place is fixed by the state, so the repaint that a move causes moves nothing.
     ui::Edit *const edits[] = {ESidea, ESideb, ESidec, EAngleA, EAngleB, EAngleC};

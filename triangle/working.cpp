@@ -602,6 +602,29 @@ void Writer::otherMeasures()
 
 } // namespace
 
+CalculationRecord calculationRecord(const Calculation &calculation)
+{
+    CalculationRecord record;
+    record.event = CalculationRecord::Event::Calculation;
+    record.degrees = calculation.degrees;
+    record.angleFactor = calculation.angleFactor;
+    record.angleDisplayFactor = calculation.angleDisplayFactor;
+    record.read = calculation.read;
+    record.allRead = calculation.mask.has_value();
+    // Reading stops at the edit whose text is no number: the first with no reading.
+    const auto unread = std::find_if(calculation.readings.begin(), calculation.readings.end(),
+                                     [](const auto &reading) { return !reading; });
+    record.readingIndex = static_cast<int>(unread - calculation.readings.begin()) + 1;
+    record.mask = calculation.mask.value_or(0);
+    record.entry = calculation.entry.value_or(Entry());
+    record.caption = calculation.caption;
+    record.secondSolutionShown = calculation.secondSolutionShown.value_or(false);
+    record.secondSolutionChecked = calculation.secondSolutionChecked;
+    record.solved = calculation.values;
+    record.resultLine = calculation.resultLine;
+    return record;
+}
+
 std::string shownAngle(const CalculationRecord &record, double radians)
 {
     const std::string text =

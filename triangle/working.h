@@ -47,6 +47,10 @@ struct CalculationRecord
     std::string error;
 };
 
+// The record of a calculation as the page ran it. Its error's message is added by the one guard
+// that catches errors (CalculationRecord::error).
+CalculationRecord calculationRecord(const Calculation &calculation);
+
 // The angle to show for radians in the record's unit, as the drawing labels it: "53.13°" in
 // degrees, "0.93 rad" in radians.
 std::string shownAngle(const CalculationRecord &record, double radians);

@@ -59,6 +59,8 @@ void TTabBook::createWorkingActions()
         }
     });
     addAction(key);
+
+    m_guard.setAfterAction([this](const QString &errorMessage) { refreshWorking(errorMessage); });
 }
 
 core::Working TTabBook::working(WorkingPage page) const

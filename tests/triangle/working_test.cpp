@@ -6,8 +6,6 @@
 #include "triangle/calculation.h"
 #include "triangle/figure.h"
 
-#include "triangle/recording_controls.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,42 +25,21 @@ const double kDegree = core::StoreDouble(static_cast<core::Extended>(PiValue) / 
 CalculationRecord calculate(const std::array<const char *, 6> &texts, bool degrees,
                             bool secondSolution = false)
 {
-    CalculationRecord record;
-    record.event = CalculationRecord::Event::Calculation;
-    record.degrees = degrees;
-    record.angleFactor = degrees ? kDegree : 1;
-    record.angleDisplayFactor =
-            core::StoreDouble(core::Divide(1, static_cast<core::Extended>(record.angleFactor)));
-    Values values;
-    for (int index = 1; index <= 6; ++index) {
-        record.readingIndex = index;
+    CalculationInput input;
+    for (int i = 0; i < 6; ++i)
+        input.texts[i] = texts[i];
+    input.degrees = degrees;
+    input.secondSolution = secondSolution;
+    const Calculation done = Calculate(input);
+    CalculationRecord record = calculationRecord(done);
+    if (done.error) {
+        // What the page's guard adds: the message of the error box.
         try {
-            values[index] = ReadInput(texts[index - 1], index, record.angleFactor).value;
+            std::rethrow_exception(done.error);
         } catch (const core::Error &error) {
             record.error = error.what();
-            record.solved = values;
-            return record;
         }
     }
-    record.allRead = true;
-    record.read = values;
-    record.mask = InputMask(values);
-    record.entry = kDispatchTable[record.mask];
-    RecordingControls controls;
-    controls.checked = secondSolution;
-    try {
-        CarryOut(record.entry, values, controls, controls);
-        if (!controls.captions.empty())
-            record.caption = controls.captions.back();
-        record.secondSolutionShown = controls.visible.value_or(false);
-        record.secondSolutionChecked = secondSolution;
-        record.resultLine = ResultLine(values);
-    } catch (const core::Error &error) {
-        if (!controls.captions.empty())
-            record.caption = controls.captions.back();
-        record.error = error.what();
-    }
-    record.solved = values;
     return record;
 }
 

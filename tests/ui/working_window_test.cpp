@@ -39,6 +39,14 @@ protected:
         QTest::keyClick(edit, Qt::Key_Tab);
     }
 
+    // Replaces the whole text of a control as a user would: select all, then type.
+    static void typeOver(QWidget *control, const QString &text)
+    {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(control, text);
+    }
+
     QString shown(Page page) const
     {
         ui::WorkingWindow *working = window.workingWindow(page);
@@ -112,23 +120,23 @@ TEST_F(WorkingWindows, PolygonAndTripleWorkingsFollowTheirPages)
 {
     showPage(2);
     window.showWorking(Page::Polygons);
-    window.NumSide->setText(QStringLiteral("7"));
+    typeOver(window.NumSide, QStringLiteral("7"));
     EXPECT_TRUE(shown(Page::Polygons).contains(QStringLiteral("HEPTAGON")));
     EXPECT_TRUE(shown(Page::Polygons).contains(QStringLiteral("upper bound = 3.37102")));
-    window.NumSide->setText(QStringLiteral("-"));
+    typeOver(window.NumSide, QStringLiteral("-"));
     EXPECT_TRUE(shown(Page::Polygons).contains(QStringLiteral("is not a whole number")))
             << shown(Page::Polygons).toStdString();
 
     showPage(3);
     window.showWorking(Page::Triples);
-    window.SpinU->setText(QStringLiteral("3"));
+    typeOver(window.SpinU, QStringLiteral("3"));
     EXPECT_TRUE(shown(Page::Triples).contains(QStringLiteral("not primitive: 2 × (3, 4, 5)")));
 }
 
 TEST_F(WorkingWindows, CopyPutsPlainTextAndHtmlOnTheClipboard)
 {
     showPage(3);
-    window.SpinU->setText(QStringLiteral("2"));
+    typeOver(window.SpinU, QStringLiteral("2"));
     window.showWorking(Page::Triples);
     ui::WorkingWindow *working = window.workingWindow(Page::Triples);
     QTest::mouseClick(working->findChild<QPushButton *>(QStringLiteral("WorkingCopy")),
@@ -145,7 +153,7 @@ TEST_F(WorkingWindows, TypedTextStaysTextInTheView)
 {
     showPage(2);
     window.showWorking(Page::Polygons);
-    window.SideLength->setText(QStringLiteral("<b>x"));
+    typeOver(window.SideLength, QStringLiteral("<b>x"));
     const QString plain = shown(Page::Polygons);
     EXPECT_TRUE(plain.contains(QStringLiteral("\"<b>x\" is not a number"))) << plain.toStdString();
 }
