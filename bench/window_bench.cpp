@@ -258,12 +258,12 @@ BENCHMARK(paintPolygon)->Name("paint/polygon")->Unit(benchmark::kMicrosecond);
 void paintPolygonFloor(benchmark::State &state)
 {
     const QSize size(282, 275);
-    const polygon::Figure figure =
+    const core::Figure figure =
             polygon::polygonFigure("999", size.width(), size.height(), true, true);
     QVector<QLine> lines;
-    for (const polygon::Path *path : {&figure.polygon, &figure.circumscribed, &figure.inscribed})
-        for (std::size_t i = 1; i < path->size(); ++i)
-            lines.append(QLine((*path)[i - 1].x, (*path)[i - 1].y, (*path)[i].x, (*path)[i].y));
+    for (const core::Path &path : figure.paths)
+        for (std::size_t i = 1; i < path.size(); ++i)
+            lines.append(QLine(path[i - 1].x, path[i - 1].y, path[i].x, path[i].y));
     if (lines.size() != 1128) {
         state.SkipWithError("not the 1128 segments of the figure");
         return;

@@ -2,7 +2,9 @@
 
 #include "core/number_text.h"
 #include "pythagoras/triple_figure.h"
+#include "ui/figure_painter.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 #include <cstdint>
@@ -25,24 +27,21 @@ void TTabBook::PythUpdate(QObject *)
     const std::int32_t u = readGenerator(SpinU);
     const std::int32_t v = readGenerator(SpinV);
     PythTriple = pythagoras::tripleFromGenerators(u, v);
-    DescribeTripleDrawing();
+    UpdateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
 }
 
-void TTabBook::DescribeTripleDrawing()
+void TTabBook::UpdateTripleDrawing()
 {
+    PythFigure = pythagoras::tripleFigure(PythTriple, PBTriple->width(), PBTriple->height(),
+                                          PBTriple->figureStyle());
     PBTriple->setAccessibleDescription(
             QString::fromStdString(pythagoras::tripleDescription(PythTriple)));
 }
 
 void TTabBook::PBTriplePaint(ui::TPaintBox *Sender)
 {
-    const pythagoras::TripleFigure figure = pythagoras::tripleFigure(PythTriple);
-    ui::Canvas &canvas = *Sender->canvas();
-    canvas.moveTo(figure.outline.front().x, figure.outline.front().y);
-    for (std::size_t i = 1; i < figure.outline.size(); ++i)
-        canvas.lineTo(figure.outline[i].x, figure.outline[i].y);
-    for (const pythagoras::PlacedText &text : figure.texts)
-        canvas.textOut(text.place.x, text.place.y, QString::fromStdString(text.text));
+    if (QPainter *painter = Sender->painter())
+        ui::paintFigure(*painter, PythFigure);
 }

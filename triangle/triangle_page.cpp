@@ -6,9 +6,11 @@
 #include "core/numeric.h"
 #include "triangle/calculation.h"
 #include "triangle/figure.h"
+#include "ui/figure_painter.h"
 #include "ui/on_exit.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -49,7 +51,7 @@ void TTabBook::ReadTriangleInput(ui::Edit *edit, const triangle::Reading &readin
 void TTabBook::BCalculateClick(QObject *)
 {
     // Also when an error ends the calculation part-way: the values stored until then are drawn.
-    const ui::OnExit describe([this] { DescribeTriangleDrawing(); });
+    const ui::OnExit draw([this] { UpdateTriangleDrawing(); });
     // In reading order: index i is edits[i - 1].
     ui::Edit *const edits[] = {ESidea, EAngleC, ESideb, EAngleA, ESidec, EAngleB};
     triangle::CalculationInput input;
@@ -100,15 +102,17 @@ void TTabBook::BResetClick(QObject *)
     Lwarning->setCaption(QStringLiteral("Enter three values."));
     for (QWidget *control : std::initializer_list<QWidget *> {CSoln2, LsA, LsB, LsC, LaA, LaB, LaC})
         control->hide();
+    UpdateTriangleDrawing();
     PBTriangle->update();
-    DescribeTriangleDrawing();
 }
 
-void TTabBook::DescribeTriangleDrawing()
+void TTabBook::UpdateTriangleDrawing()
 {
-    PBTriangle->setAccessibleDescription(QString::fromStdString(
-            triangle::FigureDescription(TriangleValues, TriangleSolved, AngleDisplayFactor,
-                                        PBTriangle->width(), PBTriangle->height())));
+    TriangleDrawing = triangle::TriangleDrawing(TriangleValues, TriangleSolved, AngleDisplayFactor,
+                                                PBTriangle->width(), PBTriangle->height(),
+                                                PBTriangle->figureStyle());
+    PBTriangle->setAccessibleDescription(QString::fromStdString(triangle::FigureDescription(
+            TriangleValues, TriangleSolved, AngleDisplayFactor, TriangleDrawing.figure)));
 }
 
 // A click in an edit empties it; leaving it then calculates, reading the empty text as 0.
@@ -145,20 +149,11 @@ void TTabBook::ESidecEnter(QObject *)
 
 void TTabBook::PBTrianglePaint(ui::TPaintBox *Sender)
 {
-    ui::Canvas *canvas = Sender->canvas();
-    if (!canvas)
+    QPainter *painter = Sender->painter();
+    if (!painter)
         return;
-    const triangle::Figure figure = triangle::TriangleFigure(
-            TriangleValues, TriangleSolved, AngleDisplayFactor, Sender->width(), Sender->height());
-
-    if (const auto &corners = figure.outline) {
-        canvas->moveTo(corners->C.x, corners->C.y);
-        canvas->lineTo(corners->B.x, corners->B.y);
-        canvas->lineTo(corners->A.x, corners->A.y);
-        canvas->lineTo(corners->C.x, corners->C.y);
-    }
-    for (const triangle::PlacedText &text : figure.texts)
-        canvas->textOut(text.at.x, text.at.y, QString::fromStdString(text.text));
+    const triangle::Drawing &figure = TriangleDrawing;
+    ui::paintFigure(*painter, figure.figure);
 
     // Every place is fixed by the state, so the repaint that a move causes moves nothing.
     ui::Edit *const edits[] = {ESidea, ESideb, ESidec, EAngleA, EAngleB, EAngleC};

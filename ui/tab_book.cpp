@@ -137,11 +137,11 @@ TTabBook::TTabBook(QWidget *parent)
 
     setTabOrders();
     nameControls();
-    // What each drawing shows at the start; from then on the handlers that change what a
-    // drawing is drawn from describe it anew.
-    DescribeTriangleDrawing();
-    DescribePolygonDrawing();
-    DescribeTripleDrawing();
+    // Each drawing as it starts; from then on the handlers that change what a drawing is drawn
+    // from make it anew.
+    UpdateTriangleDrawing();
+    UpdatePolygonDrawing();
+    UpdateTripleDrawing();
     connectEvents();
 }
 

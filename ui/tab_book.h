@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/figure.h"
 #include "pythagoras/triple.h"
+#include "triangle/figure.h"
 #include "triangle/values.h"
 #include "ui/action_guard.h"
 #include "ui/bevel.h"
@@ -104,8 +106,11 @@ public:
     void PBTrianglePaint(ui::TPaintBox *Sender);
     // Gives an edit what reading it did: "0" for a blank text, the colour of an angle.
     void ReadTriangleInput(ui::Edit *edit, const triangle::Reading &reading, int index);
-    // Tells assistive tools what the drawing shows, from the state it is drawn from.
-    void DescribeTriangleDrawing();
+    // The drawing of the state above and the places it gives the edits and letters, made anew
+    // by every handler that changes that state; the paint, the exports and the description
+    // for assistive tools all read it.
+    triangle::Drawing TriangleDrawing;
+    void UpdateTriangleDrawing();
 
     // Page "Polygons".
     ui::TPaintBox *PBPoly = nullptr;
@@ -141,7 +146,9 @@ public:
     bool ShowCircumscribed = false;
     void PolyUpdate(QObject *Sender);
     void PBPolyPaint(ui::TPaintBox *Sender);
-    void DescribePolygonDrawing();
+    // The drawing of the count's text and the circles above, made anew by each update.
+    core::Figure PolyFigure;
+    void UpdatePolygonDrawing();
 
     // Page "Pyth. Triples".
     ui::Bevel *BvPyth = nullptr;
@@ -159,7 +166,9 @@ public:
     pythagoras::Triple PythTriple;
     void PythUpdate(QObject *Sender);
     void PBTriplePaint(ui::TPaintBox *Sender);
-    void DescribeTripleDrawing();
+    // The drawing of the triple, made anew by each update.
+    core::Figure PythFigure;
+    void UpdateTripleDrawing();
 
     // Page "Save Text".
     ui::Panel *BackgroundPanel = nullptr;

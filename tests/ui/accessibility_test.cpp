@@ -180,8 +180,8 @@ TEST_F(Accessibility, TheTriangleDescriptionFollowsACalculationEndedByAnError)
     EXPECT_TRUE(described.contains(QStringLiteral("a = 6"))) << described.toStdString();
     EXPECT_EQ(described.toStdString(),
               triangle::FigureDescription(window.TriangleValues, window.TriangleSolved,
-                                          window.AngleDisplayFactor, window.PBTriangle->width(),
-                                          window.PBTriangle->height()));
+                                          window.AngleDisplayFactor,
+                                          window.TriangleDrawing.figure));
 }
 
 TEST_F(Accessibility, ThePolygonDrawingIsDescribedWithItsCircles)
