@@ -1,5 +1,6 @@
 #include "tab_book.h"
 
+#include "ui/button_keys.h"
 #include "ui/control_builder.h"
 #include "ui/welcome_picture.h"
 
@@ -91,6 +92,7 @@ TTabBook::TTabBook(QWidget *parent)
     UpdatePolygonDrawing();
     UpdateTripleDrawing();
     connectEvents();
+    createWorkingActions();
 }
 
 TTabBook::~TTabBook()
@@ -215,6 +217,10 @@ void TTabBook::connectEvents()
     for (QPushButton *saveBitmap : {BPrint, Button1, Button2})
         connect(saveBitmap, &QPushButton::clicked, this,
                 guarded(&TTabBook::BPrintClick, saveBitmap));
+
+    // Every button: Enter and Return press it as Space does.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        ui::pressOnEnter(button);
 }
 
 void TTabBook::FormActivate(QObject *)
