@@ -1,6 +1,7 @@
 #include "tab_book.h"
 
 #include "core/errors.h"
+#include "ui/button_keys.h"
 #include "ui/welcome_picture.h"
 
 #include <QCheckBox>
@@ -142,6 +143,7 @@ TTabBook::TTabBook(QWidget *parent)
     UpdatePolygonDrawing();
     UpdateTripleDrawing();
     connectEvents();
+    createWorkingActions();
 }
 
 TTabBook::~TTabBook()
@@ -452,6 +454,10 @@ void TTabBook::connectEvents()
     for (QPushButton *saveBitmap : {BPrint, Button1, Button2})
         connect(saveBitmap, &QPushButton::clicked, this,
                 guarded(&TTabBook::BPrintClick, saveBitmap));
+
+    // Every button: Enter and Return press it as Space does.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        ui::pressOnEnter(button);
 }
 
 void TTabBook::FormActivate(QObject *)

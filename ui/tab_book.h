@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/figure.h"
+#include "polygon/polygon_working.h"
 #include "pythagoras/triple.h"
+#include "pythagoras/triple_working.h"
 #include "triangle/figure.h"
 #include "triangle/values.h"
+#include "triangle/working.h"
 #include "ui/action_guard.h"
 #include "ui/bevel.h"
 #include "ui/edit.h"
@@ -15,8 +18,10 @@
 #include "ui/panel.h"
 #include "ui/spin_edit.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +35,8 @@ struct Reading;
 
 namespace ui {
 class WelcomePicture;
-}
+class WorkingWindow;
+} // namespace ui
 
 // The program's one window: the notebook "Figurama" with its five pages, every control of
 // every page as a member under its own name, the page state, and the handlers. Each handler
@@ -186,6 +192,15 @@ public:
     // Window events.
     void FormActivate(QObject *Sender);
 
+    // The working of the three computing pages (ui/show_working.cpp): one window per page,
+    // opened from its drawing's context menu "Show Working" or with F9 on the page, and
+    // rewritten after every action that changes what the page computed.
+    enum class WorkingPage { Triangles, Polygons, Triples };
+    void showWorking(WorkingPage page);
+    // The page's working window, or null when it has not been opened.
+    ui::WorkingWindow *workingWindow(WorkingPage page) const;
+    core::Working working(WorkingPage page) const;
+
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -206,10 +221,22 @@ private:
         return [this, handler, sender] { m_guard.run([&] { (this->*handler)(sender); }); };
     }
 
+    void createWorkingActions();
+    // Marks a page's working as changed; the windows follow once the action has ended.
+    void workingChanged(WorkingPage page);
+    // After each action: an error that ended it belongs to the page it changed.
+    void refreshWorking(const QString &errorMessage);
+
     // Appends a block to the memo with the acknowledgements of a send, then confirms it.
     void sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
                     const QString &sent);
 
     ui::ActionGuard m_guard {this};
     bool m_activated = false;
+    // What each page's last action did, as its working is written from.
+    triangle::CalculationRecord m_triangleRecord;
+    polygon::UpdateRecord m_polygonRecord;
+    pythagoras::UpdateRecord m_tripleRecord;
+    std::array<QPointer<ui::WorkingWindow>, 3> m_workingWindows;
+    std::array<bool, 3> m_workingChanged {};
 };
