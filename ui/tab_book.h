@@ -9,6 +9,7 @@
 #include "triangle/working.h"
 #include "ui/action_guard.h"
 #include "ui/bevel.h"
+#include "ui/control_table.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/memo.h"
@@ -18,6 +19,7 @@
 #include "ui/panel.h"
 #include "ui/spin_edit.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -52,7 +54,7 @@ public:
     explicit TTabBook(QWidget *parent = nullptr);
     ~TTabBook() override;
 
-    static constexpr QSize kClientSize {602, 388};
+    static constexpr QSize kClientSize {ui::kWindowSpec.width, ui::kWindowSpec.height};
 
     // Boxes go through this service; a test installs its own. The window does not own it.
     void setMessageService(ui::MessageService *service) { m_guard.setMessageService(service); }
@@ -206,13 +208,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void createWelcomePage(QWidget *page);
-    void createTrianglesPage(QWidget *page);
-    void createPolygonsPage(QWidget *page);
-    void createPythTriplesPage(QWidget *page);
-    void createSaveTextPage(QWidget *page);
-    void setTabOrders();
-    void nameControls();
+    // Binds each control member to the control of its name.
+    void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
 
     template<typename SenderType, typename Control>
