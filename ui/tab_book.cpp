@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "ui/welcome_picture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
@@ -141,6 +142,7 @@ TTabBook::TTabBook(QWidget *parent)
     UpdateTriangleDrawing();
     UpdatePolygonDrawing();
     UpdateTripleDrawing();
+    createFigureMenus();
     connectEvents();
 }
 
@@ -452,6 +454,22 @@ void TTabBook::connectEvents()
     for (QPushButton *saveBitmap : {BPrint, Button1, Button2})
         connect(saveBitmap, &QPushButton::clicked, this,
                 guarded(&TTabBook::BPrintClick, saveBitmap));
+
+    // The drawings' context menus, and the memo's Print in its own.
+    for (ui::TPaintBox *box : {PBTriangle, PBPoly, PBTriple}) {
+        const auto action = [box](const char *name) {
+            return box->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        };
+        connect(action("CopyFigure"), &QAction::triggered, this,
+                guarded(&TTabBook::CopyFigureClick, box));
+        connect(action("ExportFigure"), &QAction::triggered, this,
+                guarded(&TTabBook::ExportFigureClick, box));
+        connect(action("PrintFigure"), &QAction::triggered, this,
+                guarded(&TTabBook::PrintFigureClick, box));
+    }
+    connect(m_printMemo, &QAction::triggered, this, guarded(&TTabBook::PrintMemoClick, Memo1));
+    // Only opens the menu; what is chosen in it runs guarded.
+    connect(Memo1, &QWidget::customContextMenuRequested, this, &TTabBook::showMemoMenu);
 }
 
 void TTabBook::FormActivate(QObject *)
