@@ -14,7 +14,12 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 namespace ui {
 
@@ -46,6 +51,59 @@ QIcon programIcon()
     return icon;
 }
 
+constexpr char kNoDisplay[] =
+        "figurama: no graphical display: run it in a desktop session, or under `xvfb-run -a` for "
+        "a test\n";
+
+bool named(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    return value && *value;
+}
+
+[[noreturn]] void endForWantOfADisplay()
+{
+    std::fputs(kNoDisplay, stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// While the application starts, Qt's messages are held back: a display that is named but cannot
+// be opened ends the start with a fatal error (and an abort, after advice that does not apply),
+// which becomes the one line above. A start that succeeds passes on what was held.
+struct HeldMessage
+{
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler handlerAfterStart = nullptr;
+
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin")))
+        endForWantOfADisplay();
+    if (type == QtFatalMsg) {
+        handlerAfterStart(type, context, text);
+        return;
+    }
+    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+void passOnHeldMessages()
+{
+    qInstallMessageHandler(handlerAfterStart);
+    for (const HeldMessage &m : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        handlerAfterStart(m.type, context, m.text);
+    }
+}
+
 } // namespace
 
 void prepareApplication(QApplication &application)
@@ -53,8 +111,9 @@ void prepareApplication(QApplication &application)
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true))
         QAccessible::installFactory(pictureInterface);
+    // No display name: Qt would append it to every window's title, the boxes' included. The
+    // window gives its own title.
     QApplication::setApplicationName(QStringLiteral("figurama"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Figurama"));
     // Ties the window to the installed desktop entry, and so to its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.figurama.Figurama"));
     QApplication::setWindowIcon(programIcon());
@@ -77,7 +136,11 @@ void showCentred(QWidget &window)
 
 int runFigurama(int argc, char **argv)
 {
+    if (!named("QT_QPA_PLATFORM") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
+        endForWantOfADisplay();
+    handlerAfterStart = qInstallMessageHandler(holdStartUpMessage);
     QApplication application(argc, argv);
+    passOnHeldMessages();
     prepareApplication(application);
 
     TTabBook window;
