@@ -6,6 +6,10 @@
 #include "ui/working_window.h"
 
 #include <QAction>
+#include <QScreen>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,6 +20,23 @@ constexpr int kTriplesPage = 3;
 int slot(TTabBook::WorkingPage page)
 {
     return static_cast<int>(page);
+}
+
+// The first time, beside the main window, on whichever side the screen has room for it.
+void placeBeside(QWidget &window, const QWidget &mainWindow)
+{
+    const QScreen *screen = mainWindow.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect main = mainWindow.frameGeometry();
+    const int gap = 8;
+    const int top = std::clamp(main.top(), available.top(),
+                               std::max(available.top(), available.bottom() - window.height()));
+    if (main.right() + gap + window.width() <= available.right())
+        window.move(main.right() + gap, top);
+    else if (main.left() - gap - window.width() >= available.left())
+        window.move(main.left() - gap - window.width(), top);
 }
 
 } // namespace
@@ -86,6 +107,8 @@ void TTabBook::showWorking(WorkingPage page)
                                        QStringLiteral("PythTriples")};
         window = new ui::WorkingWindow(QStringLiteral("Working — ") + titles[slot(page)],
                                        keys[slot(page)], this);
+        if (!window->hasSavedPlace())
+            placeBeside(*window, *this);
     }
     window->setWorking(working(page));
     window->show();

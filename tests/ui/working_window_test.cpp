@@ -80,7 +80,7 @@ TEST_F(WorkingWindows, EachDrawingOffersShowWorkingInItsContextMenu)
     ui::WorkingWindow *working = window.workingWindow(Page::Polygons);
     ASSERT_NE(working, nullptr);
     EXPECT_TRUE(working->isVisible());
-    EXPECT_TRUE(working->windowTitle().startsWith(QStringLiteral("Working — Polygons")));
+    EXPECT_EQ(working->windowTitle(), QStringLiteral("Working — Polygons"));
     EXPECT_EQ(window.workingWindow(Page::Triangles), nullptr);
 }
 
