@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QPushButton;
 
@@ -36,6 +37,7 @@ struct Reading;
 }
 
 namespace ui {
+class DialogService;
 class WelcomePicture;
 class WorkingWindow;
 } // namespace ui
@@ -62,6 +64,10 @@ public:
 
     // Runs every handler, and every write of a wired control's text.
     ui::ActionGuard &guard() { return m_guard; }
+
+    // The file and print dialogs go through this service; a test installs its own. The window
+    // does not own it.
+    void setDialogService(ui::DialogService *service) { m_dialogs = service; }
 
     // The notebook and its pages.
     ui::Notebook *Figurama = nullptr;
@@ -191,6 +197,14 @@ public:
     void BSaveAllClick(QObject *Sender);
     void BPrintClick(QObject *Sender);
 
+    // The drawings' context menus, "Copy Figure", "Export Figure..." and "Print Figure...", and
+    // the memo's "Print..." (ui/figure_menu.cpp). Each works on the figure its paint box shows.
+    const core::Figure &figureOf(const ui::TPaintBox *box) const;
+    void CopyFigureClick(ui::TPaintBox *Sender);
+    void ExportFigureClick(ui::TPaintBox *Sender);
+    void PrintFigureClick(ui::TPaintBox *Sender);
+    void PrintMemoClick(QObject *Sender);
+
     // Window events.
     void FormActivate(QObject *Sender);
 
@@ -211,6 +225,8 @@ private:
     // Binds each control member to the control of its name.
     void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
+    void createFigureMenus();
+    void showMemoMenu(const QPoint &position);
 
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
@@ -229,6 +245,10 @@ private:
                     const QString &sent);
 
     ui::ActionGuard m_guard {this};
+    ui::DialogService *m_dialogs;
+    QAction *m_printMemo = nullptr;
+    // The format last chosen for an export, offered first the next time.
+    QString m_exportFilter;
     bool m_activated = false;
     // What each page's last action did, as its working is written from.
     triangle::CalculationRecord m_triangleRecord;
