@@ -83,6 +83,15 @@ TEST_F(WorkingWindows, EachDrawingOffersShowWorkingInItsContextMenu)
     EXPECT_TRUE(working->isVisible());
     EXPECT_EQ(working->windowTitle(), QStringLiteral("Working — Polygons"));
     EXPECT_EQ(window.workingWindow(Page::Triangles), nullptr);
+
+    // F9 opens the working of the page shown, and of no other.
+    showPage(3);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F9);
+    ASSERT_NE(window.workingWindow(Page::Triples), nullptr);
+    EXPECT_TRUE(window.workingWindow(Page::Triples)->isVisible());
+    EXPECT_EQ(window.workingWindow(Page::Triangles), nullptr);
 }
 
 TEST_F(WorkingWindows, TheTriangleWorkingFollowsCalculationResetAndError)
@@ -155,8 +164,8 @@ TEST_F(WorkingWindows, ScreenReadersReadTheWorkingAsText)
     showPage(3);
     typeOver(window.SpinU, QStringLiteral("2"));
     window.showWorking(Page::Triples);
-    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(
-            window.workingWindow(Page::Triples)->view());
+    QAccessibleInterface *text =
+            QAccessible::queryAccessibleInterface(window.workingWindow(Page::Triples)->view());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("Working — Pyth. Triples"));
     EXPECT_TRUE(text->state().readOnly);
