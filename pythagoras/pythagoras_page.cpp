@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "pythagoras/triple_figure.h"
 #include "ui/figure_painter.h"
+#include "ui/on_exit.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -16,16 +17,26 @@ void TTabBook::PythUpdate(QObject *)
     // the update here, and the triple, the caption and the drawing stay as they were.
     // A blank generator reads as 1 and gets "1" written back; that write raises the change
     // event, so the update runs once more, nested, and ends in the state this run goes on to.
-    const auto readGenerator = [this](ui::SpinEdit *spin) -> std::int32_t {
+    // What this run read is kept for the working when it ends, also with an error.
+    pythagoras::UpdateRecord record;
+    record.updated = true;
+    const ui::OnExit keep([this, &record] {
+        m_tripleRecord = record;
+        workingChanged(WorkingPage::Triples);
+    });
+    const auto readGenerator = [this, &record](ui::SpinEdit *spin) -> std::int32_t {
         const std::string text = spin->text().toStdString();
         if (core::IsBlank(text)) {
             m_guard.writeText(spin, QStringLiteral("1"));
             return 1;
         }
+        record.failedText = text;
         return core::ParseInteger(text);
     };
     const std::int32_t u = readGenerator(SpinU);
+    record.u = u;
     const std::int32_t v = readGenerator(SpinV);
+    record.v = v;
     PythTriple = pythagoras::tripleFromGenerators(u, v);
     UpdateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
