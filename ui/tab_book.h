@@ -9,6 +9,7 @@
 #include "triangle/working.h"
 #include "ui/action_guard.h"
 #include "ui/bevel.h"
+#include "ui/control_table.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/memo.h"
@@ -18,6 +19,7 @@
 #include "ui/panel.h"
 #include "ui/spin_edit.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QPushButton;
 
@@ -34,6 +37,7 @@ struct Reading;
 }
 
 namespace ui {
+class DialogService;
 class WelcomePicture;
 class WorkingWindow;
 } // namespace ui
@@ -52,7 +56,7 @@ public:
     explicit TTabBook(QWidget *parent = nullptr);
     ~TTabBook() override;
 
-    static constexpr QSize kClientSize {602, 388};
+    static constexpr QSize kClientSize {ui::kWindowSpec.width, ui::kWindowSpec.height};
 
     // Boxes go through this service; a test installs its own. The window does not own it.
     void setMessageService(ui::MessageService *service) { m_guard.setMessageService(service); }
@@ -60,6 +64,10 @@ public:
 
     // Runs every handler, and every write of a wired control's text.
     ui::ActionGuard &guard() { return m_guard; }
+
+    // The file and print dialogs go through this service; a test installs its own. The window
+    // does not own it.
+    void setDialogService(ui::DialogService *service) { m_dialogs = service; }
 
     // The notebook and its pages.
     ui::Notebook *Figurama = nullptr;
@@ -189,6 +197,14 @@ public:
     void BSaveAllClick(QObject *Sender);
     void BPrintClick(QObject *Sender);
 
+    // The drawings' context menus, "Copy Figure", "Export Figure..." and "Print Figure...", and
+    // the memo's "Print..." (ui/figure_menu.cpp). Each works on the figure its paint box shows.
+    const core::Figure &figureOf(const ui::TPaintBox *box) const;
+    void CopyFigureClick(ui::TPaintBox *Sender);
+    void ExportFigureClick(ui::TPaintBox *Sender);
+    void PrintFigureClick(ui::TPaintBox *Sender);
+    void PrintMemoClick(QObject *Sender);
+
     // Window events.
     void FormActivate(QObject *Sender);
 
@@ -206,14 +222,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void createWelcomePage(QWidget *page);
-    void createTrianglesPage(QWidget *page);
-    void createPolygonsPage(QWidget *page);
-    void createPythTriplesPage(QWidget *page);
-    void createSaveTextPage(QWidget *page);
-    void setTabOrders();
-    void nameControls();
+    // Binds each control member to the control of its name.
+    void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
+    void createFigureMenus();
+    void showMemoMenu(const QPoint &position);
 
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
@@ -232,6 +245,10 @@ private:
                     const QString &sent);
 
     ui::ActionGuard m_guard {this};
+    ui::DialogService *m_dialogs;
+    QAction *m_printMemo = nullptr;
+    // The format last chosen for an export, offered first the next time.
+    QString m_exportFilter;
     bool m_activated = false;
     // What each page's last action did, as its working is written from.
     triangle::CalculationRecord m_triangleRecord;
