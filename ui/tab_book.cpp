@@ -1,5 +1,6 @@
 #include "tab_book.h"
 
+#include "core/errors.h"
 #include "ui/button_keys.h"
 #include "ui/control_builder.h"
 #include "ui/welcome_picture.h"
