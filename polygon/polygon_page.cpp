@@ -31,10 +31,13 @@ void TTabBook::PolyUpdate(QObject *)
     const ui::OnExit describe([this] { DescribePolygonDrawing(); });
     // Each corrected text raises the control's change event inside the write, so the whole
     // update runs once more, nested, from the corrected texts, before this run goes on.
-    const auto count = polygon::readSideCount(NumSide->text().toStdString());
+    const auto count =
+            reading(NumSide, [this] { return polygon::readSideCount(NumSide->text().toStdString()); });
     if (count.correctedText)
         writeText(NumSide, fromUtf8(*count.correctedText));
-    const auto length = polygon::readSideLength(SideLength->text().toStdString(), count.value);
+    const auto length = reading(SideLength, [&] {
+        return polygon::readSideLength(SideLength->text().toStdString(), count.value);
+    });
     if (length.correctedText)
         writeText(SideLength, fromUtf8(*length.correctedText));
 
@@ -61,6 +64,20 @@ void TTabBook::PolyUpdate(QObject *)
     LName->setCaption(fromUtf8(captions.name));
     BPlyToMemo->setText(QStringLiteral("Send to Last Page"));
     PBPoly->update();
+    announcer().announce(ui::Announcer::Topic::Polygon, PolygonAnnouncement());
+}
+
+QString TTabBook::PolygonAnnouncement() const
+{
+    // The name, then the values in the order the page lists them, those of a circle only
+    // while it shows.
+    QStringList parts {LName->caption()};
+    for (const ui::Label *value : {LExtAng, LIntAng, LArea, LTotAng, LInnerR, LInnerA, LOuterR,
+                                   LOuterA, LBigPi, LSmallPi}) {
+        if (value->isVisibleTo(value->parentWidget()))
+            parts << value->caption().trimmed();
+    }
+    return parts.join(QStringLiteral(". "));
 }
 
 void TTabBook::DescribePolygonDrawing()

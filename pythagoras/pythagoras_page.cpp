@@ -20,7 +20,7 @@ void TTabBook::PythUpdate(QObject *)
             writeText(spin, QStringLiteral("1"));
             return 1;
         }
-        return core::ParseInteger(text);
+        return reading(spin, [&] { return core::ParseInteger(text); });
     };
     const std::int32_t u = readGenerator(SpinU);
     const std::int32_t v = readGenerator(SpinV);
@@ -28,6 +28,12 @@ void TTabBook::PythUpdate(QObject *)
     DescribeTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
+    announcer().announce(ui::Announcer::Topic::Triple, TripleAnnouncement());
+}
+
+QString TTabBook::TripleAnnouncement() const
+{
+    return QString::fromStdString(pythagoras::tripleDescription(PythTriple));
 }
 
 void TTabBook::DescribeTripleDrawing()

@@ -49,8 +49,9 @@ const QColor kLime(0, 255, 0);
 
 void TTabBook::ReadTriangleInput(ui::Edit *edit, int index)
 {
-    const triangle::Reading reading =
-            triangle::ReadInput(edit->text().toStdString(), index, AngleFactor);
+    const triangle::Reading reading = this->reading(edit, [&] {
+        return triangle::ReadInput(edit->text().toStdString(), index, AngleFactor);
+    });
     TriangleValues[index] = reading.value;
     if (reading.blank) {
         edit->setText(QStringLiteral("0"));
@@ -78,6 +79,7 @@ void TTabBook::BCalculateClick(QObject *)
         AngleFactor = 1;
         DegRad->setText(QStringLiteral("Radians"));
     }
+    NameAngleEdits();
     AngleDisplayFactor = core::StoreDouble(core::Divide(1, AngleFactor));
     // Undoes the "Saved" that saving a picture leaves on the button.
     BPrint->setText(QStringLiteral("Save to BITMAP"));
@@ -105,6 +107,7 @@ void TTabBook::BCalculateClick(QObject *)
         PBTriangle->update();
         TriangleSolved = true;
     }
+    announcer().announce(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
 }
 
 void TTabBook::BResetClick(QObject *)
@@ -120,6 +123,25 @@ void TTabBook::BResetClick(QObject *)
         control->hide();
     PBTriangle->update();
     DescribeTriangleDrawing();
+    announcer().announce(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
+}
+
+void TTabBook::NameAngleEdits()
+{
+    // The unit the next calculation reads the typed angles in: every change of the box
+    // recalculates at once, reading the box first.
+    const QString unit = DegRad->isChecked() ? QStringLiteral(", degrees") : QStringLiteral(", radians");
+    EAngleA->setAccessibleName(QStringLiteral("Angle A") + unit);
+    EAngleB->setAccessibleName(QStringLiteral("Angle B") + unit);
+    EAngleC->setAccessibleName(QStringLiteral("Angle C") + unit);
+}
+
+QString TTabBook::TriangleAnnouncement() const
+{
+    return QString::fromStdString(triangle::ResultAnnouncement(
+            Lwarning->caption().toStdString(), TriangleValues, TriangleSolved, AngleDisplayFactor,
+            LAngWarn->isVisibleTo(LAngWarn->parentWidget()) ? LAngWarn->caption().toStdString()
+                                                            : std::string()));
 }
 
 void TTabBook::DescribeTriangleDrawing()

@@ -1,9 +1,10 @@
 #include "start_up.h"
 
 #include "core/number_text.h"
+#include "ui/accessibility.h"
 #include "ui/tab_book.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
@@ -17,17 +18,6 @@
 namespace ui {
 
 namespace {
-
-// Assistive tools present the paint boxes and the welcome picture as graphics, with the name
-// and description the window gives them, rather than as empty panes.
-QAccessibleInterface *pictureInterface(const QString &className, QObject *object)
-{
-    const bool picture = className == QLatin1String("ui::TPaintBox")
-            || className == QLatin1String("ui::WelcomePicture");
-    if (!picture || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-}
 
 // The program's icon in every size rendered from its drawing when it was built.
 QIcon programIcon()
@@ -45,7 +35,7 @@ void prepareApplication(QApplication &application)
 {
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true))
-        QAccessible::installFactory(pictureInterface);
+        QAccessible::installFactory(figuramaInterface);
     QApplication::setApplicationName(QStringLiteral("figurama"));
     QApplication::setApplicationDisplayName(QStringLiteral("Figurama"));
     // Ties the window to the installed desktop entry, and so to its name and icon.

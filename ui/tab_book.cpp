@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <utility>
 
@@ -139,14 +140,20 @@ TTabBook::TTabBook(QWidget *parent)
     for (int i = 0; i < Figurama->count(); ++i)
         Figurama->page(i)->setFont(arial(13));
     Figurama->setCurrentIndex(0);
+    m_announcer = new ui::Announcer(this);
 
     setTabOrders();
+    connectKeys();
     nameControls();
     // What each drawing shows at the start; from then on the handlers that change what a
     // drawing is drawn from describe it anew.
     DescribeTriangleDrawing();
     DescribePolygonDrawing();
     DescribeTripleDrawing();
+    // Nor is what the pages show at the start news to be spoken.
+    m_announcer->setBaseline(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
+    m_announcer->setBaseline(ui::Announcer::Topic::Polygon, PolygonAnnouncement());
+    m_announcer->setBaseline(ui::Announcer::Topic::Triple, TripleAnnouncement());
     connectEvents();
     qApp->installEventFilter(this);
 }
@@ -385,9 +392,6 @@ void TTabBook::nameControls()
             {ESidea, "Side a"},
             {ESideb, "Side b"},
             {ESidec, "Side c"},
-            {EAngleA, "Angle A"},
-            {EAngleB, "Angle B"},
-            {EAngleC, "Angle C"},
             {CSoln2, "Second solution"},
             {DegRad, "Angles in degrees"},
             {PBTriangle, "Triangle drawing"},
@@ -406,6 +410,7 @@ void TTabBook::nameControls()
     };
     for (const auto &[control, name] : names)
         control->setAccessibleName(QString::fromLatin1(name));
+    NameAngleEdits();
 
     Image1->setAccessibleDescription(
             QStringLiteral("The name Figurama over a triangle, a hexagon between its two "
@@ -415,8 +420,97 @@ void TTabBook::nameControls()
                                                     "degrees. Not ticked: in radians."));
     CSoln2->setAccessibleDescription(
             QStringLiteral("Two triangles fit the values: ticked, the one with the obtuse angle"));
-    Memo1->setAccessibleDescription(QStringLiteral(
-            "The text the Send to Last Page buttons add, saved by the button below it"));
+    Memo1->setAccessibleDescription(
+            QStringLiteral("The text the Send to Last Page buttons add, saved by the button below "
+                           "it. Alt+M comes into it from anywhere on this page, Escape leaves it "
+                           "for the button."));
+    Figurama->tabRow()->setAccessibleDescription(
+            QStringLiteral("Ctrl+Tab or Ctrl+Page Down: next page. Ctrl+Shift+Tab or Ctrl+Page "
+                           "Up: previous page."));
+    // Each button and check box: its hint, if any, and its shortcut.
+    for (QWidget *page : {Figurama->page(1), Figurama->page(2), Figurama->page(3),
+                          Figurama->page(4)}) {
+        for (QAbstractButton *control : page->findChildren<QAbstractButton *>()) {
+            const QString shortcut = ui::shortcutText(control);
+            if (shortcut.isEmpty())
+                continue;
+            QString description = control->accessibleDescription();
+            if (description.isEmpty())
+                description = control->toolTip();
+            if (!description.isEmpty() && !description.endsWith(u'.'))
+                description += u'.';
+            description += (description.isEmpty() ? QString() : QStringLiteral(" "))
+                    + QStringLiteral("Shortcut: ") + shortcut + u'.';
+            control->setAccessibleDescription(description);
+        }
+    }
+}
+
+void TTabBook::connectKeys()
+{
+    // The pages change from anywhere in the window, as in any tabbed window of the desktop.
+    const std::pair<QKeySequence, int> pageKeys[] {
+            {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+            {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+            {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto &[key, delta] : pageKeys) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, delta = delta] { stepPage(delta); });
+    }
+
+    // Buttons and check boxes outside the Tab order have a key of their own, as the others do;
+    // it works while its page is shown and leaves the focus where it is. The captions stay as
+    // they are, so the key is named in each control's description instead.
+    const std::pair<QAbstractButton *, QKeySequence> buttonKeys[] {
+            // Triangles.
+            {BCalculate, QKeySequence(Qt::ALT | Qt::Key_C)},
+            {BReset, QKeySequence(Qt::ALT | Qt::Key_R)},
+            {DegRad, QKeySequence(Qt::ALT | Qt::Key_D)},
+            {CSoln2, QKeySequence(Qt::ALT | Qt::Key_2)},
+            {BTriToMemo, QKeySequence(Qt::ALT | Qt::Key_S)},
+            {BPrint, QKeySequence(Qt::ALT | Qt::Key_B)},
+            // Polygons.
+            {FlagIn, QKeySequence(Qt::ALT | Qt::Key_I)},
+            {FlagOut, QKeySequence(Qt::ALT | Qt::Key_O)},
+            {BPlyToMemo, QKeySequence(Qt::ALT | Qt::Key_S)},
+            {Button1, QKeySequence(Qt::ALT | Qt::Key_B)},
+            // Pyth. Triples.
+            {BPythToMemo, QKeySequence(Qt::ALT | Qt::Key_S)},
+            {Button2, QKeySequence(Qt::ALT | Qt::Key_B)},
+            // Save Text.
+            {BSaveAll, QKeySequence(Qt::ALT | Qt::Key_S)},
+    };
+    for (const auto &[control, key] : buttonKeys) {
+        // A shortcut of a hidden widget does not fire: only the shown page's keys work.
+        auto *shortcut = new QShortcut(key, control);
+        connect(shortcut, &QShortcut::activated, control, [control = control] {
+            if (control->isVisible() && control->isEnabled())
+                control->click();
+        });
+    }
+
+    // The memo types a tab character on the Tab key, so it has a key in and a key out.
+    auto *intoMemo = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), Memo1);
+    connect(intoMemo, &QShortcut::activated, Memo1,
+            [this] { Memo1->setFocus(Qt::ShortcutFocusReason); });
+    auto *outOfMemo = new QShortcut(QKeySequence(Qt::Key_Escape), Memo1, nullptr, nullptr,
+                                    Qt::WidgetShortcut);
+    connect(outOfMemo, &QShortcut::activated, BSaveAll,
+            [this] { BSaveAll->setFocus(Qt::TabFocusReason); });
+}
+
+void TTabBook::stepPage(int delta)
+{
+    const int count = Figurama->count();
+    const int next = (Figurama->currentIndex() + delta % count + count) % count;
+    // As with a click on a tab, the tab row takes the focus first, which runs the exit of the
+    // control left; when that ends in an error box, the page stays.
+    const int boxes = m_errorBoxes;
+    Figurama->tabRow()->setFocus(Qt::ShortcutFocusReason);
+    if (boxes == m_errorBoxes)
+        Figurama->setCurrentIndex(next);
 }
 
 void TTabBook::connectEvents()
@@ -471,6 +565,8 @@ void TTabBook::runGuarded(const std::function<void()> &handler)
     // A handler that runs nested, inside another handler's text write, hands its error on to
     // that handler (see writeText) instead of showing a box of its own.
     const bool nested = m_handlerDepth > 0;
+    if (!nested)
+        m_textSource = nullptr;
     ++m_handlerDepth;
     QString message;
     try {
@@ -485,7 +581,10 @@ void TTabBook::runGuarded(const std::function<void()> &handler)
         m_nestedError = nullptr;
         if (!message.isEmpty()) {
             ++m_errorBoxes;
-            m_messages->showError(this, message);
+            // The control whose text the error is about, for those who cannot see the page.
+            const QString source = m_textSource ? m_textSource->accessibleName() : QString();
+            m_textSource = nullptr;
+            m_messages->showError(this, message, source);
         }
     }
 }

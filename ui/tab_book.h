@@ -2,6 +2,7 @@
 
 #include "pythagoras/triple.h"
 #include "triangle/values.h"
+#include "ui/accessibility.h"
 #include "ui/message_service.h"
 #include "ui/widgets.h"
 
@@ -40,6 +41,9 @@ public:
     // Boxes go through this service; a test installs its own. The window does not own it.
     void setMessageService(ui::MessageService *service);
     ui::MessageService &messages() const { return *m_messages; }
+
+    // Speaks each page's results to screen readers.
+    ui::Announcer &announcer() const { return *m_announcer; }
 
     // The notebook and its pages.
     ui::Notebook *Figurama;
@@ -93,6 +97,10 @@ public:
     void ReadTriangleInput(ui::Edit *edit, int index);
     // Tells assistive tools what the drawing shows, from the state it is drawn from.
     void DescribeTriangleDrawing();
+    // The angle edits' names say the unit their texts are read in.
+    void NameAngleEdits();
+    // What the page shows after a calculation, as a screen reader says it.
+    QString TriangleAnnouncement() const;
 
     // Page "Polygons".
     ui::TPaintBox *PBPoly;
@@ -129,6 +137,7 @@ public:
     void PolyUpdate(QObject *Sender);
     void PBPolyPaint(ui::TPaintBox *Sender);
     void DescribePolygonDrawing();
+    QString PolygonAnnouncement() const;
 
     // Page "Pyth. Triples".
     ui::Bevel *BvPyth;
@@ -147,6 +156,7 @@ public:
     void PythUpdate(QObject *Sender);
     void PBTriplePaint(ui::TPaintBox *Sender);
     void DescribeTripleDrawing();
+    QString TripleAnnouncement() const;
 
     // Page "Save Text".
     ui::Panel *BackgroundPanel;
@@ -183,6 +193,20 @@ private:
     void setTabOrders();
     void nameControls();
     void connectEvents();
+    void connectKeys();
+    // Shows the page delta tabs on, round the row, as a click on its tab would.
+    void stepPage(int delta);
+
+    // Converts a control's text: an error that ends the conversion names that control in the
+    // error box (the guard reads m_textSource, which the error leaves set).
+    template<typename Convert>
+    auto reading(QWidget *control, Convert &&convert)
+    {
+        m_textSource = control;
+        auto result = convert();
+        m_textSource = nullptr;
+        return result;
+    }
 
     // Writes a control's text from inside a handler. The control's change event runs its
     // handler at once, nested inside the write; an error that ends the nested run ends this
@@ -207,6 +231,8 @@ private:
                     const QString &sent);
 
     ui::MessageService *m_messages;
+    ui::Announcer *m_announcer;
+    QPointer<QWidget> m_textSource;
     int m_errorBoxes = 0;
     // Set when a mouse press or wheel turn took the focus from a control: the error boxes shown
     // before its leaving ran. The pressed control whose press was dropped then.

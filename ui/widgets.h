@@ -150,10 +150,15 @@ private:
 // keys step the value (the text as a whole number, or the minimum) and clamp it to the range.
 // Losing the focus brings a whole number outside the range to the nearest limit and leaves
 // any other text as it is. changed() fires on every change of the text. Like an edit, it holds
-// one line.
+// one line. Assistive tools read its value, range and step through the properties below, and
+// hear of every change of the value.
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY changed)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 
 public:
     SpinEdit(int minimum, int maximum, QWidget *parent);
@@ -162,7 +167,11 @@ public:
     void setText(const QString &text);
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
+    int stepSize() const { return 1; }
+    // The text as a whole number, or the minimum when it is none.
     int value() const;
+    // Writes the value, brought into the range, as the text.
+    void setValue(int value);
 
     void stepBy(int steps) override;
 
@@ -176,8 +185,11 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void reportValue();
+
     int m_minimum;
     int m_maximum;
+    int m_reportedValue;
 };
 
 // The results memo: plain text with lines that wrap at its width and a vertical scroll bar.
