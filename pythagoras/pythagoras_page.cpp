@@ -2,7 +2,10 @@
 
 #include "core/number_text.h"
 #include "pythagoras/triple_figure.h"
+#include "ui/figure_painter.h"
+#include "ui/on_exit.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 #include <cstdint>
@@ -14,18 +17,28 @@ void TTabBook::PythUpdate(QObject *)
     // the update here, and the triple, the caption and the drawing stay as they were.
     // A blank generator reads as 1 and gets "1" written back; that write raises the change
     // event, so the update runs once more, nested, and ends in the state this run goes on to.
-    const auto readGenerator = [this](ui::SpinEdit *spin) -> std::int32_t {
+    // What this run read is kept for the working when it ends, also with an error.
+    pythagoras::UpdateRecord record;
+    record.updated = true;
+    const ui::OnExit keep([this, &record] {
+        m_tripleRecord = record;
+        workingChanged(WorkingPage::Triples);
+    });
+    const auto readGenerator = [this, &record](ui::SpinEdit *spin) -> std::int32_t {
         const std::string text = spin->text().toStdString();
         if (core::IsBlank(text)) {
-            writeText(spin, QStringLiteral("1"));
+            m_guard.writeText(spin, QStringLiteral("1"));
             return 1;
         }
-        return reading(spin, [&] { return core::ParseInteger(text); });
+        record.failedText = text;
+        return m_guard.reading(spin, [&] { return core::ParseInteger(text); });
     };
     const std::int32_t u = readGenerator(SpinU);
+    record.u = u;
     const std::int32_t v = readGenerator(SpinV);
+    record.v = v;
     PythTriple = pythagoras::tripleFromGenerators(u, v);
-    DescribeTripleDrawing();
+    UpdateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
     announcer().announce(ui::Announcer::Topic::Triple, TripleAnnouncement());
@@ -36,19 +49,16 @@ QString TTabBook::TripleAnnouncement() const
     return QString::fromStdString(pythagoras::tripleDescription(PythTriple));
 }
 
-void TTabBook::DescribeTripleDrawing()
+void TTabBook::UpdateTripleDrawing()
 {
+    PythFigure = pythagoras::tripleFigure(PythTriple, PBTriple->width(), PBTriple->height(),
+                                          PBTriple->figureStyle());
     PBTriple->setAccessibleDescription(
             QString::fromStdString(pythagoras::tripleDescription(PythTriple)));
 }
 
 void TTabBook::PBTriplePaint(ui::TPaintBox *Sender)
 {
-    const pythagoras::TripleFigure figure = pythagoras::tripleFigure(PythTriple);
-    ui::Canvas &canvas = *Sender->canvas();
-    canvas.moveTo(figure.outline.front().x, figure.outline.front().y);
-    for (std::size_t i = 1; i < figure.outline.size(); ++i)
-        canvas.lineTo(figure.outline[i].x, figure.outline[i].y);
-    for (const pythagoras::PlacedText &text : figure.texts)
-        canvas.textOut(text.place.x, text.place.y, QString::fromStdString(text.text));
+    if (QPainter *painter = Sender->painter())
+        ui::paintFigure(*painter, PythFigure);
 }

@@ -1,5 +1,6 @@
 #include "calculation.h"
 
+#include "core/errors.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
 
@@ -34,7 +35,31 @@ std::string shown(double value)
     return core::NumberText(core::RoundToDecimals(value, 3));
 }
 
+// Keeps what the rule writes to the status line and the second-solution box.
+class RuleRecord final : public CaptionTarget, public SecondSolutionBox
+{
+public:
+    explicit RuleRecord(Calculation &calculation)
+        : m_calculation(calculation)
+    {
+    }
+
+    void setCaption(const std::string &caption) override { m_calculation.caption = caption; }
+    bool isChecked() const override { return m_calculation.secondSolutionChecked; }
+    void setVisible(bool visible) override { m_calculation.secondSolutionShown = visible; }
+
+private:
+    Calculation &m_calculation;
+};
+
 } // namespace
+
+EditColour ColourAfter(const Reading &reading, int index)
+{
+    if (reading.blank || !IsAngle(index))
+        return EditColour::Unchanged;
+    return reading.aboveStraightAngle ? EditColour::Lime : EditColour::White;
+}
 
 Reading ReadInput(std::string_view text, int index, double angleFactor)
 {
@@ -194,6 +219,48 @@ std::string ResultLine(const Values &values)
     line += ", B= " + shown(values[kAngleB]);
     line += ", C= " + shown(values[kAngleC]);
     return line;
+}
+
+Calculation Calculate(const CalculationInput &input)
+{
+    Calculation c;
+    c.degrees = input.degrees;
+    c.secondSolutionChecked = input.secondSolution;
+    c.values = input.values;
+    c.read = input.values;
+    c.solved = input.solved;
+    try {
+        c.angleFactor = input.degrees
+                ? core::StoreDouble(static_cast<Extended>(core::PiValue) / 180)
+                : 1;
+        c.unitCaption = input.degrees ? "Degrees" : "Radians";
+        c.angleDisplayFactor = core::StoreDouble(core::Divide(1, c.angleFactor));
+
+        for (int index = 1; index <= 6; ++index) {
+            const Reading &reading = c.readings[index - 1].emplace(
+                    ReadInput(input.texts[index - 1], index, c.angleFactor));
+            c.values[index] = reading.value;
+            c.read[index] = reading.value;
+            c.angleWarning = c.angleWarning || reading.aboveStraightAngle;
+        }
+
+        const std::int16_t mask = InputMask(c.values);
+        c.mask = mask;
+        c.entry = kDispatchTable[mask];
+        RuleRecord record(c);
+        CarryOut(*c.entry, c.values, record, record);
+        if (c.entry->action == Action::TooManyValues)
+            c.solved = false;
+
+        c.resultLine = ResultLine(c.values);
+        if (MarksSolved(mask)) {
+            c.repaint = true;
+            c.solved = true;
+        }
+    } catch (const core::Error &) {
+        c.error = std::current_exception();
+    }
+    return c;
 }
 
 } // namespace triangle

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,15 @@ struct Reading
     // A non-blank angle not above pi turns its edit white.
     bool aboveStraightAngle = false;
 };
+
+// The text a blank edit is given back.
+inline constexpr const char *kBlankText = "0";
+
+// The background an angle edit is left with by one reading: lime for an angle above pi, white
+// for any other non-blank angle; a side, or a blank text, leaves it as it was.
+enum class EditColour { Unchanged, White, Lime };
+
+EditColour ColourAfter(const Reading &reading, int index);
 
 // Reads the text for the quantity at index; an angle is multiplied by angleFactor (PiValue / 180
 // in degrees, 1 in radians). ReadInput("30", kAngleA, PiValue / 180).value == 0.5235987755982984.
@@ -67,5 +78,56 @@ bool MarksSolved(std::int16_t mask);
 // every value rounded to 3 decimals, angles in radians. Throws core::FloatingPointError for a
 // value too large to round (a magnitude from about 2147483.6 on).
 std::string ResultLine(const Values &values);
+
+// What the page holds when a calculation starts: the six edits' texts in reading order (the
+// text for index i is texts[i - 1]: a, C, b, A, c, B), the two check boxes, and the state that
+// a calculation which stops early leaves as it was.
+struct CalculationInput
+{
+    std::array<std::string, 6> texts {kBlankText, kBlankText, kBlankText,
+                                      kBlankText, kBlankText, kBlankText};
+    bool degrees = false;
+    bool secondSolution = false; // the second-solution box is checked
+    Values values;
+    bool solved = false;
+};
+
+// Everything one calculation did, in the order it did it, up to its end or to the error that
+// ended it. The page applies it to its controls; an explanation of the steps reads it too.
+struct Calculation
+{
+    // The unit, set before anything is read.
+    bool degrees = false;
+    double angleFactor = 1; // typed angle to radians: PiValue / 180 or 1
+    double angleDisplayFactor = 1; // radians to the unit shown
+    std::string unitCaption; // "Degrees" or "Radians", the degrees box's caption
+
+    // One reading per edit reached, by index - 1; a conversion error leaves the edits after the
+    // failing one unread. A blank reading gets its edit kBlankText.
+    std::array<std::optional<Reading>, 6> readings;
+    bool angleWarning = false; // an angle above pi was read
+    Values read; // the values as read, before any rule ran
+
+    // The dispatch, once all six edits were read.
+    std::optional<std::int16_t> mask;
+    std::optional<Entry> entry;
+    bool secondSolutionChecked = false; // the box's state as the calculation found it
+    std::optional<bool> secondSolutionShown; // set when the rule showed or hid the box
+    std::optional<std::string> caption; // what the entry or its rule wrote to the status line
+
+    Values values; // the values at the end: as they came in, then as read and solved
+    std::optional<std::string> resultLine;
+    bool repaint = false; // the drawing is to be repainted
+    bool solved = false; // the solved flag at the end
+
+    // The conversion error or floating-point fault that ended the calculation, or null.
+    std::exception_ptr error;
+};
+
+// Reads, classifies and solves, as the Calculate button does. Never throws core::Error: an
+// error is recorded with everything done before it, which stays done.
+//   Calculate of a, b, c = "3", "4", "5" in radians: mask 42, caption "SSS: Side Side Side",
+//   resultLine "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.644, B= 0.927, C= 1.571", solved.
+Calculation Calculate(const CalculationInput &input);
 
 } // namespace triangle

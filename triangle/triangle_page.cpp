@@ -6,34 +6,15 @@
 #include "core/numeric.h"
 #include "triangle/calculation.h"
 #include "triangle/figure.h"
+#include "triangle/working.h"
+#include "ui/figure_painter.h"
 #include "ui/on_exit.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
-
-// Where the solving rules write: the status line and the second-solution box.
-class RuleControls final : public triangle::CaptionTarget, public triangle::SecondSolutionBox
-{
-public:
-    RuleControls(ui::Label *status, QCheckBox *secondSolution)
-        : m_status(status)
-        , m_secondSolution(secondSolution)
-    {
-    }
-
-    void setCaption(const std::string &caption) override
-    {
-        m_status->setCaption(QString::fromStdString(caption));
-    }
-    bool isChecked() const override { return m_secondSolution->isChecked(); }
-    void setVisible(bool visible) override { m_secondSolution->setVisible(visible); }
-
-private:
-    ui::Label *m_status;
-    QCheckBox *m_secondSolution;
-};
 
 void setBackground(QWidget *edit, const QColor &colour)
 {
@@ -45,67 +26,82 @@ void setBackground(QWidget *edit, const QColor &colour)
 const QColor kWhite(255, 255, 255);
 const QColor kLime(0, 255, 0);
 
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
 } // namespace
 
-void TTabBook::ReadTriangleInput(ui::Edit *edit, int index)
+void TTabBook::ReadTriangleInput(ui::Edit *edit, const triangle::Reading &reading, int index)
 {
-    const triangle::Reading reading = this->reading(edit, [&] {
-        return triangle::ReadInput(edit->text().toStdString(), index, AngleFactor);
-    });
-    TriangleValues[index] = reading.value;
-    if (reading.blank) {
-        edit->setText(QStringLiteral("0"));
-        return;
-    }
-    if (!triangle::IsAngle(index))
-        return;
-    if (reading.aboveStraightAngle) {
-        LAngWarn->show();
-        setBackground(edit, kLime);
-    } else {
+    if (reading.blank)
+        m_guard.writeText(edit, QString::fromLatin1(triangle::kBlankText));
+    switch (triangle::ColourAfter(reading, index)) {
+    case triangle::EditColour::Unchanged:
+        break;
+    case triangle::EditColour::White:
         setBackground(edit, kWhite);
+        break;
+    case triangle::EditColour::Lime:
+        setBackground(edit, kLime);
+        break;
     }
 }
 
 void TTabBook::BCalculateClick(QObject *)
 {
     // Also when an error ends the calculation part-way: the values stored until then are drawn.
-    const ui::OnExit describe([this] { DescribeTriangleDrawing(); });
-    AngleFactor = 1;
-    if (DegRad->isChecked()) {
-        AngleFactor = core::StoreDouble(static_cast<core::Extended>(core::PiValue) / 180);
-        DegRad->setText(QStringLiteral("Degrees"));
-    } else {
-        AngleFactor = 1;
-        DegRad->setText(QStringLiteral("Radians"));
-    }
+    const ui::OnExit draw([this] { UpdateTriangleDrawing(); });
+    // In reading order: index i is edits[i - 1].
+    ui::Edit *const edits[] = {ESidea, EAngleC, ESideb, EAngleA, ESidec, EAngleB};
+    triangle::CalculationInput input;
+    for (int i = 0; i < 6; ++i)
+        input.texts[i] = edits[i]->text().toStdString();
+    input.degrees = DegRad->isChecked();
+    input.secondSolution = CSoln2->isChecked();
+    input.values = TriangleValues;
+    input.solved = TriangleSolved;
+    const triangle::Calculation done = triangle::Calculate(input);
+    // The working is written from what the calculation did; the guard adds an error's message.
+    m_triangleRecord = triangle::calculationRecord(done);
+    workingChanged(WorkingPage::Triangles);
+
+    // What the calculation did, in the order it did it; up to its error, if one ended it.
+    AngleFactor = done.angleFactor;
+    DegRad->setText(fromUtf8(done.unitCaption));
     NameAngleEdits();
-    AngleDisplayFactor = core::StoreDouble(core::Divide(1, AngleFactor));
+    AngleDisplayFactor = done.angleDisplayFactor;
     // Undoes the "Saved" that saving a picture leaves on the button.
     BPrint->setText(QStringLiteral("Save to BITMAP"));
-    LAngWarn->hide();
-
-    ReadTriangleInput(ESidea, triangle::kSidea);
-    ReadTriangleInput(EAngleC, triangle::kAngleC);
-    ReadTriangleInput(ESideb, triangle::kSideb);
-    ReadTriangleInput(EAngleA, triangle::kAngleA);
-    ReadTriangleInput(ESidec, triangle::kSidec);
-    ReadTriangleInput(EAngleB, triangle::kAngleB);
-
-    const std::int16_t InputMask = triangle::InputMask(TriangleValues);
-    Lwarning->show();
-    const triangle::Entry &entry = triangle::kDispatchTable[InputMask];
-    RuleControls controls(Lwarning, CSoln2);
-    triangle::CarryOut(entry, TriangleValues, controls, controls);
-    if (entry.action == triangle::Action::TooManyValues)
-        TriangleSolved = false;
-
-    LValues->setCaption(QString::fromStdString(triangle::ResultLine(TriangleValues)));
-
-    if (triangle::MarksSolved(InputMask)) {
-        // Deferred: the paint runs after this handler, and sees the flag already set.
+    LAngWarn->setVisible(done.angleWarning);
+    for (int i = 0; i < 6; ++i) {
+        if (done.readings[i])
+            ReadTriangleInput(edits[i], *done.readings[i], i + 1);
+    }
+    TriangleValues = done.values;
+    if (done.mask)
+        Lwarning->show();
+    if (done.secondSolutionShown)
+        CSoln2->setVisible(*done.secondSolutionShown);
+    if (done.caption)
+        Lwarning->setCaption(fromUtf8(*done.caption));
+    TriangleSolved = done.solved;
+    if (done.resultLine)
+        LValues->setCaption(fromUtf8(*done.resultLine));
+    // Deferred: the paint runs after this handler, and sees the flag already set.
+    if (done.repaint)
         PBTriangle->update();
-        TriangleSolved = true;
+    if (done.error) {
+        // Reading stops at the edit it could not read; an error after all six were read comes
+        // from solving, and is about no one text.
+        for (int i = 0; i < 6 && !done.mask; ++i) {
+            if (!done.readings[i]) {
+                m_guard.setTextSource(edits[i]);
+                break;
+            }
+        }
+        std::rethrow_exception(done.error);
     }
     announcer().announce(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
 }
@@ -113,7 +109,7 @@ void TTabBook::BCalculateClick(QObject *)
 void TTabBook::BResetClick(QObject *)
 {
     for (ui::Edit *edit : {ESidea, EAngleA, ESideb, EAngleB, ESidec, EAngleC})
-        edit->setText(QStringLiteral("0"));
+        m_guard.writeText(edit, QStringLiteral("0"));
     for (ui::Edit *edit : {EAngleA, EAngleB, EAngleC})
         setBackground(edit, kWhite);
     TriangleValues = triangle::Values();
@@ -121,8 +117,11 @@ void TTabBook::BResetClick(QObject *)
     Lwarning->setCaption(QStringLiteral("Enter three values."));
     for (QWidget *control : std::initializer_list<QWidget *> {CSoln2, LsA, LsB, LsC, LaA, LaB, LaC})
         control->hide();
+    UpdateTriangleDrawing();
     PBTriangle->update();
-    DescribeTriangleDrawing();
+    m_triangleRecord = triangle::CalculationRecord();
+    m_triangleRecord.event = triangle::CalculationRecord::Event::Reset;
+    workingChanged(WorkingPage::Triangles);
     announcer().announce(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
 }
 
@@ -130,7 +129,8 @@ void TTabBook::NameAngleEdits()
 {
     // The unit the next calculation reads the typed angles in: every change of the box
     // recalculates at once, reading the box first.
-    const QString unit = DegRad->isChecked() ? QStringLiteral(", degrees") : QStringLiteral(", radians");
+    const QString unit =
+            DegRad->isChecked() ? QStringLiteral(", degrees") : QStringLiteral(", radians");
     EAngleA->setAccessibleName(QStringLiteral("Angle A") + unit);
     EAngleB->setAccessibleName(QStringLiteral("Angle B") + unit);
     EAngleC->setAccessibleName(QStringLiteral("Angle C") + unit);
@@ -144,61 +144,54 @@ QString TTabBook::TriangleAnnouncement() const
                                                             : std::string()));
 }
 
-void TTabBook::DescribeTriangleDrawing()
+void TTabBook::UpdateTriangleDrawing()
 {
-    PBTriangle->setAccessibleDescription(QString::fromStdString(
-            triangle::FigureDescription(TriangleValues, TriangleSolved, AngleDisplayFactor,
-                                        PBTriangle->width(), PBTriangle->height())));
+    TriangleDrawing = triangle::TriangleDrawing(TriangleValues, TriangleSolved, AngleDisplayFactor,
+                                                PBTriangle->width(), PBTriangle->height(),
+                                                PBTriangle->figureStyle());
+    PBTriangle->setAccessibleDescription(QString::fromStdString(triangle::FigureDescription(
+            TriangleValues, TriangleSolved, AngleDisplayFactor, TriangleDrawing.figure)));
 }
 
 // A click in an edit empties it; leaving it then calculates, reading the empty text as 0.
 
 void TTabBook::EAngleAEnter(QObject *)
 {
-    EAngleA->setText(QString());
+    m_guard.writeText(EAngleA, QString());
 }
 
 void TTabBook::EAngleBEnter(QObject *)
 {
-    EAngleB->setText(QString());
+    m_guard.writeText(EAngleB, QString());
 }
 
 void TTabBook::EAngleCEnter(QObject *)
 {
-    EAngleC->setText(QString());
+    m_guard.writeText(EAngleC, QString());
 }
 
 void TTabBook::ESideaEnter(QObject *)
 {
-    ESidea->setText(QString());
+    m_guard.writeText(ESidea, QString());
 }
 
 void TTabBook::ESidebEnter(QObject *)
 {
-    ESideb->setText(QString());
+    m_guard.writeText(ESideb, QString());
 }
 
 void TTabBook::ESidecEnter(QObject *)
 {
-    ESidec->setText(QString());
+    m_guard.writeText(ESidec, QString());
 }
 
 void TTabBook::PBTrianglePaint(ui::TPaintBox *Sender)
 {
-    ui::Canvas *canvas = Sender->canvas();
-    if (!canvas)
+    QPainter *painter = Sender->painter();
+    if (!painter)
         return;
-    const triangle::Figure figure = triangle::TriangleFigure(
-            TriangleValues, TriangleSolved, AngleDisplayFactor, Sender->width(), Sender->height());
-
-    if (const auto &corners = figure.outline) {
-        canvas->moveTo(corners->C.x, corners->C.y);
-        canvas->lineTo(corners->B.x, corners->B.y);
-        canvas->lineTo(corners->A.x, corners->A.y);
-        canvas->lineTo(corners->C.x, corners->C.y);
-    }
-    for (const triangle::PlacedText &text : figure.texts)
-        canvas->textOut(text.at.x, text.at.y, QString::fromStdString(text.text));
+    const triangle::Drawing &figure = TriangleDrawing;
+    ui::paintFigure(*painter, figure.figure);
 
     // Every place is fixed by the state, so the repaint that a move causes moves nothing.
     ui::Edit *const edits[] = {ESidea, ESideb, ESidec, EAngleA, EAngleB, EAngleC};

@@ -1,6 +1,8 @@
 #include "accessibility.h"
 
-#include "ui/widgets.h"
+#include "ui/caption.h"
+#include "ui/notebook.h"
+#include "ui/tab_row.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

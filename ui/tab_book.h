@@ -1,26 +1,45 @@
 #pragma once
 
+#include "core/figure.h"
+#include "polygon/polygon_working.h"
 #include "pythagoras/triple.h"
+#include "pythagoras/triple_working.h"
+#include "triangle/figure.h"
 #include "triangle/values.h"
+#include "triangle/working.h"
 #include "ui/accessibility.h"
+#include "ui/action_guard.h"
+#include "ui/bevel.h"
+#include "ui/control_table.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+#include "ui/memo.h"
 #include "ui/message_service.h"
-#include "ui/widgets.h"
+#include "ui/notebook.h"
+#include "ui/paint_box.h"
+#include "ui/panel.h"
+#include "ui/spin_edit.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
-#include <exception>
+#include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 class QCheckBox;
 class QPushButton;
 
+namespace triangle {
+struct Reading;
+}
+
 namespace ui {
 class WelcomePicture;
-}
+class WorkingWindow;
+} // namespace ui
 
 // The program's one window: the notebook "Figurama" with its five pages, every control of
 // every page as a member under its own name, the page state, and the handlers. Each handler
@@ -36,48 +55,51 @@ public:
     explicit TTabBook(QWidget *parent = nullptr);
     ~TTabBook() override;
 
-    static constexpr QSize kClientSize {602, 388};
+    static constexpr QSize kClientSize {ui::kWindowSpec.width, ui::kWindowSpec.height};
 
     // Boxes go through this service; a test installs its own. The window does not own it.
-    void setMessageService(ui::MessageService *service);
-    ui::MessageService &messages() const { return *m_messages; }
+    void setMessageService(ui::MessageService *service) { m_guard.setMessageService(service); }
+    ui::MessageService &messages() const { return m_guard.messages(); }
+
+    // Runs every handler, and every write of a wired control's text.
+    ui::ActionGuard &guard() { return m_guard; }
 
     // Speaks each page's results to screen readers.
     ui::Announcer &announcer() const { return *m_announcer; }
 
     // The notebook and its pages.
-    ui::Notebook *Figurama;
+    ui::Notebook *Figurama = nullptr;
 
     // Page "Welcome".
-    ui::WelcomePicture *Image1;
+    ui::WelcomePicture *Image1 = nullptr;
 
     // Page "Triangles".
-    ui::Bevel *BvTriangles;
-    ui::TPaintBox *PBTriangle;
-    ui::Label *LValues;
-    ui::Label *LHeader1;
-    ui::Label *LHeader2;
-    ui::Label *LHeader3;
-    ui::Label *LAngWarn;
-    ui::Label *LaA;
-    ui::Label *LaB;
-    ui::Label *LaC;
-    ui::Label *LsA;
-    ui::Label *LsB;
-    ui::Label *LsC;
-    ui::Label *Lwarning;
-    ui::Edit *EAngleA;
-    ui::Edit *EAngleB;
-    ui::Edit *EAngleC;
-    ui::Edit *ESidea;
-    ui::Edit *ESideb;
-    ui::Edit *ESidec;
-    QPushButton *BCalculate;
-    QPushButton *BReset;
-    QCheckBox *CSoln2;
-    QCheckBox *DegRad;
-    QPushButton *BTriToMemo;
-    QPushButton *BPrint;
+    ui::Bevel *BvTriangles = nullptr;
+    ui::TPaintBox *PBTriangle = nullptr;
+    ui::Label *LValues = nullptr;
+    ui::Label *LHeader1 = nullptr;
+    ui::Label *LHeader2 = nullptr;
+    ui::Label *LHeader3 = nullptr;
+    ui::Label *LAngWarn = nullptr;
+    ui::Label *LaA = nullptr;
+    ui::Label *LaB = nullptr;
+    ui::Label *LaC = nullptr;
+    ui::Label *LsA = nullptr;
+    ui::Label *LsB = nullptr;
+    ui::Label *LsC = nullptr;
+    ui::Label *Lwarning = nullptr;
+    ui::Edit *EAngleA = nullptr;
+    ui::Edit *EAngleB = nullptr;
+    ui::Edit *EAngleC = nullptr;
+    ui::Edit *ESidea = nullptr;
+    ui::Edit *ESideb = nullptr;
+    ui::Edit *ESidec = nullptr;
+    QPushButton *BCalculate = nullptr;
+    QPushButton *BReset = nullptr;
+    QCheckBox *CSoln2 = nullptr;
+    QCheckBox *DegRad = nullptr;
+    QPushButton *BTriToMemo = nullptr;
+    QPushButton *BPrint = nullptr;
 
     // Triangles page: state and handlers (triangle/triangle_page.cpp).
     // 1 side a, 2 angle C, 3 side b, 4 angle A, 5 side c, 6 angle B; angles in radians.
@@ -94,41 +116,45 @@ public:
     void ESidebEnter(QObject *Sender);
     void ESidecEnter(QObject *Sender);
     void PBTrianglePaint(ui::TPaintBox *Sender);
-    void ReadTriangleInput(ui::Edit *edit, int index);
-    // Tells assistive tools what the drawing shows, from the state it is drawn from.
-    void DescribeTriangleDrawing();
+    // Gives an edit what reading it did: "0" for a blank text, the colour of an angle.
+    void ReadTriangleInput(ui::Edit *edit, const triangle::Reading &reading, int index);
+    // The drawing of the state above and the places it gives the edits and letters, made anew
+    // by every handler that changes that state; the paint, the exports and the description
+    // for assistive tools all read it.
+    triangle::Drawing TriangleDrawing;
+    void UpdateTriangleDrawing();
     // The angle edits' names say the unit their texts are read in.
     void NameAngleEdits();
     // What the page shows after a calculation, as a screen reader says it.
     QString TriangleAnnouncement() const;
 
     // Page "Polygons".
-    ui::TPaintBox *PBPoly;
-    ui::Bevel *Header;
-    ui::Label *LInnerA;
-    ui::Label *LNumber;
-    ui::Label *LLength;
-    ui::Label *LExtAng;
-    ui::Label *LArea;
-    ui::Label *LName;
-    ui::Label *LPolygon;
-    ui::Label *LOuterA;
-    ui::Label *LCircles;
-    ui::Label *LPlyDirections;
-    ui::Label *LIntAng;
-    ui::Label *LInnerR;
-    ui::Label *LOuterR;
-    ui::Label *LPiDer;
-    ui::Label *LBigPi;
-    ui::Label *LSmallPi;
-    ui::Label *LTotAng;
-    ui::Label *LpolyWarn;
-    ui::SpinEdit *NumSide;
-    ui::Edit *SideLength;
-    QCheckBox *FlagOut;
-    QCheckBox *FlagIn;
-    QPushButton *BPlyToMemo;
-    QPushButton *Button1;
+    ui::TPaintBox *PBPoly = nullptr;
+    ui::Bevel *Header = nullptr;
+    ui::Label *LInnerA = nullptr;
+    ui::Label *LNumber = nullptr;
+    ui::Label *LLength = nullptr;
+    ui::Label *LExtAng = nullptr;
+    ui::Label *LArea = nullptr;
+    ui::Label *LName = nullptr;
+    ui::Label *LPolygon = nullptr;
+    ui::Label *LOuterA = nullptr;
+    ui::Label *LCircles = nullptr;
+    ui::Label *LPlyDirections = nullptr;
+    ui::Label *LIntAng = nullptr;
+    ui::Label *LInnerR = nullptr;
+    ui::Label *LOuterR = nullptr;
+    ui::Label *LPiDer = nullptr;
+    ui::Label *LBigPi = nullptr;
+    ui::Label *LSmallPi = nullptr;
+    ui::Label *LTotAng = nullptr;
+    ui::Label *LpolyWarn = nullptr;
+    ui::SpinEdit *NumSide = nullptr;
+    ui::Edit *SideLength = nullptr;
+    QCheckBox *FlagOut = nullptr;
+    QCheckBox *FlagIn = nullptr;
+    QPushButton *BPlyToMemo = nullptr;
+    QPushButton *Button1 = nullptr;
 
     // Polygons page: state and handlers (polygon/polygon_page.cpp).
     // The circles the drawing shows, as the last update found the two check boxes.
@@ -136,33 +162,37 @@ public:
     bool ShowCircumscribed = false;
     void PolyUpdate(QObject *Sender);
     void PBPolyPaint(ui::TPaintBox *Sender);
-    void DescribePolygonDrawing();
+    // The drawing of the count's text and the circles above, made anew by each update.
+    core::Figure PolyFigure;
+    void UpdatePolygonDrawing();
     QString PolygonAnnouncement() const;
 
     // Page "Pyth. Triples".
-    ui::Bevel *BvPyth;
-    ui::TPaintBox *PBTriple;
-    ui::Label *LExp1;
-    ui::Label *LExp2;
-    ui::Label *LExp4;
-    ui::Label *LExp3;
-    ui::SpinEdit *SpinU;
-    ui::SpinEdit *SpinV;
-    QPushButton *BPythToMemo;
-    QPushButton *Button2;
+    ui::Bevel *BvPyth = nullptr;
+    ui::TPaintBox *PBTriple = nullptr;
+    ui::Label *LExp1 = nullptr;
+    ui::Label *LExp2 = nullptr;
+    ui::Label *LExp4 = nullptr;
+    ui::Label *LExp3 = nullptr;
+    ui::SpinEdit *SpinU = nullptr;
+    ui::SpinEdit *SpinV = nullptr;
+    QPushButton *BPythToMemo = nullptr;
+    QPushButton *Button2 = nullptr;
 
     // Pyth. Triples page: state and handlers (pythagoras/pythagoras_page.cpp).
     pythagoras::Triple PythTriple;
     void PythUpdate(QObject *Sender);
     void PBTriplePaint(ui::TPaintBox *Sender);
-    void DescribeTripleDrawing();
+    // The drawing of the triple, made anew by each update.
+    core::Figure PythFigure;
+    void UpdateTripleDrawing();
     QString TripleAnnouncement() const;
 
     // Page "Save Text".
-    ui::Panel *BackgroundPanel;
-    ui::Label *LPressToSave;
-    ui::Memo *Memo1;
-    QPushButton *BSaveAll;
+    ui::Panel *BackgroundPanel = nullptr;
+    ui::Label *LPressToSave = nullptr;
+    ui::Memo *Memo1 = nullptr;
+    QPushButton *BSaveAll = nullptr;
 
     // Save Text page: handlers (ui/results_page.cpp).
     void BTriToMemoClick(QObject *Sender);
@@ -174,71 +204,52 @@ public:
     // Window events.
     void FormActivate(QObject *Sender);
 
-    // Runs a handler; an error that escapes it (a conversion error, a floating-point fault, an
-    // output that could not be made) ends it there and shows the standard error box. This is
-    // the program's only catch of those errors.
-    void runGuarded(const std::function<void()> &handler);
+    // The working of the three computing pages (ui/show_working.cpp): one window per page,
+    // opened from its drawing's context menu "Show Working" or with F9 on the page, and
+    // rewritten after every action that changes what the page computed.
+    enum class WorkingPage { Triangles, Polygons, Triples };
+    void showWorking(WorkingPage page);
+    // The page's working window, or null when it has not been opened.
+    ui::WorkingWindow *workingWindow(WorkingPage page) const;
+    core::Working working(WorkingPage page) const;
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void createWelcomePage(QWidget *page);
-    void createTrianglesPage(QWidget *page);
-    void createPolygonsPage(QWidget *page);
-    void createPythTriplesPage(QWidget *page);
-    void createSaveTextPage(QWidget *page);
-    void setTabOrders();
-    void nameControls();
+    // Binds each control member to the control of its name.
+    void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
     void connectKeys();
+    // Tells assistive tools each button's and check box's key, and the notebook's and memo's.
+    void describeKeys();
     // Shows the page delta tabs on, round the row, as a click on its tab would.
     void stepPage(int delta);
-
-    // Converts a control's text: an error that ends the conversion names that control in the
-    // error box (the guard reads m_textSource, which the error leaves set).
-    template<typename Convert>
-    auto reading(QWidget *control, Convert &&convert)
-    {
-        m_textSource = control;
-        auto result = convert();
-        m_textSource = nullptr;
-        return result;
-    }
-
-    // Writes a control's text from inside a handler. The control's change event runs its
-    // handler at once, nested inside the write; an error that ends the nested run ends this
-    // handler too, right here, so one action shows one error box.
-    template<typename Control>
-    void writeText(Control *control, const QString &text)
-    {
-        control->setText(text);
-        raiseNestedError();
-    }
 
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
     {
-        return [this, handler, sender] { runGuarded([&] { (this->*handler)(sender); }); };
+        return [this, handler, sender] { m_guard.run([&] { (this->*handler)(sender); }); };
     }
 
-    void raiseNestedError();
+    void createWorkingActions();
+    // Marks a page's working as changed; the windows follow once the action has ended.
+    void workingChanged(WorkingPage page);
+    // After each action: an error that ended it belongs to the page it changed.
+    void refreshWorking(const QString &errorMessage);
 
     // Appends a block to the memo with the acknowledgements of a send, then confirms it.
     void sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
                     const QString &sent);
 
-    ui::MessageService *m_messages;
-    ui::Announcer *m_announcer;
-    QPointer<QWidget> m_textSource;
-    int m_errorBoxes = 0;
-    // Set when a mouse press or wheel turn took the focus from a control: the error boxes shown
-    // before its leaving ran. The pressed control whose press was dropped then.
-    std::optional<int> m_errorBoxesBeforeFocusMove;
-    QPointer<QObject> m_droppedPress;
+    ui::ActionGuard m_guard {this};
+    ui::Announcer *m_announcer = nullptr;
     bool m_activated = false;
-    int m_handlerDepth = 0;
-    std::exception_ptr m_nestedError;
+    // What each page's last action did, as its working is written from.
+    triangle::CalculationRecord m_triangleRecord;
+    polygon::UpdateRecord m_polygonRecord;
+    pythagoras::UpdateRecord m_tripleRecord;
+    std::array<QPointer<ui::WorkingWindow>, 3> m_workingWindows;
+    std::array<bool, 3> m_workingChanged {};
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <optional>
 #include <set>
 
 using core::PiValue;
@@ -191,15 +192,21 @@ TEST(DispatchTable, EveryMaskIsCoveredBySolvingRowTests)
     EXPECT_EQ(solving, kSolved);
 }
 
+// The page's input for texts typed in degrees, in reading order.
+CalculationInput inDegrees(const char *a, const char *C, const char *b, const char *A,
+                           const char *c, const char *B)
+{
+    CalculationInput input;
+    input.texts = {a, C, b, A, c, B};
+    input.degrees = true;
+    return input;
+}
+
 // Values read from texts as the page reads its edits, in degrees.
 Values typed(const char *a, const char *C, const char *b, const char *A, const char *c,
              const char *B)
 {
-    Values v;
-    const char *texts[7] = {nullptr, a, C, b, A, c, B};
-    for (int index = 1; index <= 6; ++index)
-        v[index] = ReadInput(texts[index], index, kDegree).value;
-    return v;
+    return Calculate(inDegrees(a, C, b, A, c, B)).read;
 }
 
 TEST(CarryOut, TooManyValuesLeavesTheValues)
@@ -332,6 +339,181 @@ TEST(ResultLine, FailsForAValueTooLargeToRound)
     EXPECT_EQ(ResultLine(v), "Sides:  a= 2147483, b= 0, c= 0   Angles: A= 0, B= 0, C= 0");
     v[kAngleB] = 2147484;
     EXPECT_THROW_MSG(ResultLine(v), core::FloatingPointError, "Invalid floating point operation");
+}
+
+// The whole calculation, as the Calculate button runs it: what it reads, the entry it takes,
+// what it writes, and where an error stops it.
+struct CalculateRow
+{
+    const char *name;
+    CalculationInput input;
+    int mask; // -1: the dispatch was not reached
+    std::optional<std::string> caption;
+    std::optional<bool> secondSolutionShown;
+    std::optional<std::string> resultLine;
+    bool solved;
+    std::optional<std::string> error;
+    friend std::ostream &operator<<(std::ostream &os, const CalculateRow &r)
+    {
+        return os << r.name;
+    }
+};
+
+CalculationInput withSecondSolution(CalculationInput input)
+{
+    input.secondSolution = true;
+    return input;
+}
+
+CalculationInput alreadySolved(CalculationInput input)
+{
+    input.solved = true;
+    return input;
+}
+
+CalculationInput inRadians(CalculationInput input)
+{
+    input.degrees = false;
+    return input;
+}
+
+class CalculateTest : public testing::TestWithParam<CalculateRow>
+{
+};
+
+TEST_P(CalculateTest, ReadsDispatchesAndReportsEachStep)
+{
+    const CalculateRow &row = GetParam();
+    const Calculation done = Calculate(row.input);
+    EXPECT_EQ(done.degrees, row.input.degrees);
+    EXPECT_EQ(done.unitCaption, row.input.degrees ? "Degrees" : "Radians");
+    EXPECT_EQ(done.angleFactor, row.input.degrees ? kDegree : 1.0);
+    if (row.mask < 0) {
+        EXPECT_FALSE(done.mask.has_value());
+        EXPECT_FALSE(done.entry.has_value());
+    } else {
+        EXPECT_EQ(done.mask, row.mask);
+        ASSERT_TRUE(done.entry.has_value());
+        EXPECT_EQ(done.entry->action, kDispatchTable[row.mask].action);
+        EXPECT_EQ(done.entry->inputs, kDispatchTable[row.mask].inputs);
+    }
+    EXPECT_EQ(done.caption, row.caption);
+    EXPECT_EQ(done.secondSolutionChecked, row.input.secondSolution);
+    EXPECT_EQ(done.secondSolutionShown, row.secondSolutionShown);
+    EXPECT_EQ(done.resultLine, row.resultLine);
+    EXPECT_EQ(done.solved, row.solved);
+    EXPECT_EQ(done.repaint, row.resultLine && MarksSolved(static_cast<std::int16_t>(row.mask)));
+    if (row.error) {
+        ASSERT_TRUE(done.error);
+        try {
+            std::rethrow_exception(done.error);
+        } catch (const core::Error &error) {
+            EXPECT_EQ(error.what(), *row.error);
+        }
+    } else {
+        EXPECT_FALSE(done.error);
+    }
+}
+
+const std::string kZeros = "Sides:  a= 0, b= 0, c= 0   Angles: A= 0, B= 0, C= 0";
+
+INSTANTIATE_TEST_SUITE_P(
+        Rows, CalculateTest,
+        testing::Values(
+                CalculateRow {"SSSInRadians", inRadians(inDegrees("3", "0", "4", "0", "5", "0")),
+                              42, kSSS, {},
+                              "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.644, B= 0.927, C= 1.571",
+                              true, {}},
+                CalculateRow {"TwoValuesKeepTheFlag",
+                              alreadySolved(inDegrees("3", "0", "4", "0", "0", "0")), 40,
+                              {}, {}, "Sides:  a= 3, b= 4, c= 0   Angles: A= 0, B= 0, C= 0",
+                              true, {}},
+                CalculateRow {"TooManyValuesClearTheFlag",
+                              alreadySolved(inDegrees("3", "0", "4", "30", "5", "0")), 46,
+                              "Too many values, please RESET", {},
+                              "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.524, B= 0, C= 0", false,
+                              {}},
+                CalculateRow {"ThreeFittingAnglesWriteNoCaption",
+                              inDegrees("0", "60", "0", "60", "0", "60"), 21, {}, {},
+                              "Sides:  a= 0, b= 0, c= 0   Angles: A= 1.047, B= 1.047, C= 1.047",
+                              false, {}},
+                CalculateRow {"AASWithThreeAnglesIsNotDrawn",
+                              inDegrees("5", "70", "0", "60", "0", "60"), 53, kAAS, {},
+                              "Sides:  a= 5, b= 5, c= 5   Angles: A= 1.047, B= 1.047, C= 1.047",
+                              false, {}},
+                CalculateRow {"RejectedRuleStillMarksSolved",
+                              inDegrees("1", "0", "2", "0", "4", "0"), 42,
+                              "Sum of 2 sides > third side", {},
+                              "Sides:  a= 1, b= 2, c= 4   Angles: A= 0, B= 0, C= 0", true, {}},
+                CalculateRow {"SSAAcute", inDegrees("6", "0", "10", "30", "0", "0"), 44, kSSA,
+                              true,
+                              "Sides:  a= 6, b= 10, c= 11.977   Angles: A= 0.524, B= 0.985, C= 1.633",
+                              true, {}},
+                CalculateRow {"SSAObtuse",
+                              withSecondSolution(inDegrees("6", "0", "10", "30", "0", "0")), 44,
+                              kSSA, true,
+                              "Sides:  a= 6, b= 10, c= 5.344   Angles: A= 0.524, B= 2.156, C= 0.462",
+                              true, {}},
+                CalculateRow {"SSAWithOneSolutionHidesTheBox",
+                              withSecondSolution(inDegrees("12", "0", "10", "30", "0", "0")), 44,
+                              kSSA, false,
+                              "Sides:  a= 12, b= 10, c= 19.569   Angles: A= 0.524, B= 0.43, C= 2.188",
+                              true, {}},
+                CalculateRow {"SSARejectedLeavesTheBox", inDegrees("4", "0", "10", "30", "0", "0"),
+                              44, "Second side too short: RESET", {},
+                              "Sides:  a= 4, b= 10, c= 0   Angles: A= 0.524, B= 0, C= 0", true,
+                              {}},
+                CalculateRow {"ConversionErrorStopsTheReading",
+                              alreadySolved(inDegrees("3", "0", "x4", "0", "5", "0")), -1, {}, {},
+                              {}, true, "'x4' is not a valid floating point value"},
+                CalculateRow {"FaultInARuleSkipsCaptionLineAndFlag",
+                              inDegrees("0", "0", "0", "90", "1", "90"), 7, {}, {}, {}, false,
+                              "Floating point division by zero"},
+                CalculateRow {"FaultAfterTheBoxWasShown",
+                              inDegrees("-4", "0", "10", "-30", "0", "0"), 44, {}, true, {},
+                              false, "Invalid floating point operation"},
+                CalculateRow {"ResultLineFaultAfterTooManyValues",
+                              alreadySolved(inDegrees("3000000", "0", "4", "30", "5", "0")), 46,
+                              "Too many values, please RESET", {}, {}, false,
+                              "Invalid floating point operation"}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Calculate, ReadingsBeforeAConversionErrorStayDone)
+{
+    // Side a blank, angle C above pi, then a text that is no number at side b.
+    CalculationInput input = inDegrees("", "181", "4,5", "30", "5", "0");
+    input.values[kSideb] = 7; // from an earlier calculation
+    input.values[kSidec] = 8;
+    const Calculation done = Calculate(input);
+    ASSERT_TRUE(done.readings[0] && done.readings[1]);
+    EXPECT_TRUE(done.readings[0]->blank);
+    EXPECT_EQ(ColourAfter(*done.readings[0], kSidea), EditColour::Unchanged);
+    EXPECT_EQ(ColourAfter(*done.readings[1], kAngleC), EditColour::Lime);
+    EXPECT_TRUE(done.angleWarning);
+    for (int i = 2; i < 6; ++i)
+        EXPECT_FALSE(done.readings[i]) << "edit " << i + 1 << " was not reached";
+    EXPECT_EQ(done.values[kSidea], 0);
+    EXPECT_EQ(done.values[kAngleC], core::StoreDouble(181 * static_cast<core::Extended>(kDegree)));
+    EXPECT_EQ(done.values[kSideb], 7) << "the failing edit stores nothing";
+    EXPECT_EQ(done.values[kSidec], 8);
+    EXPECT_EQ(done.read[kSidec], 8);
+    EXPECT_FALSE(done.caption);
+}
+
+TEST(Calculate, KeepsTheValuesAsReadApartFromTheSolvedOnes)
+{
+    // Three angles and a side: the rule replaces the typed angle C.
+    const Calculation done = Calculate(inDegrees("5", "70", "0", "60", "0", "60"));
+    EXPECT_EQ(done.read[kAngleC], core::StoreDouble(70 * static_cast<core::Extended>(kDegree)));
+    EXPECT_EQ(core::RoundToDecimals(done.values[kAngleC] / kDegree, 3), 60);
+    EXPECT_EQ(done.read[kSideb], 0);
+    EXPECT_NE(done.values[kSideb], 0);
+    EXPECT_EQ(done.angleDisplayFactor, core::StoreDouble(1 / static_cast<core::Extended>(kDegree)));
+    for (int index = 1; index <= 6; ++index) {
+        ASSERT_TRUE(done.readings[index - 1]);
+        EXPECT_EQ(ColourAfter(*done.readings[index - 1], index),
+                  IsAngle(index) ? EditColour::White : EditColour::Unchanged);
+    }
 }
 
 } // namespace

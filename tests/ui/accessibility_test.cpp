@@ -173,7 +173,7 @@ TEST_F(Accessibility, TheTriangleDescriptionFollowsACalculationEndedByAnError)
             << solved.toStdString();
 
     // Side a and angle C are read before angle B, which stops the calculation.
-    window.ESidea->setText(QStringLiteral("6"));
+    window.guard().writeText(window.ESidea, QStringLiteral("6"));
     enter(window.EAngleB, QStringLiteral("x"));
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(window.TriangleValues[triangle::kSidea], 6);
@@ -182,8 +182,8 @@ TEST_F(Accessibility, TheTriangleDescriptionFollowsACalculationEndedByAnError)
     EXPECT_TRUE(described.contains(QStringLiteral("a = 6"))) << described.toStdString();
     EXPECT_EQ(described.toStdString(),
               triangle::FigureDescription(window.TriangleValues, window.TriangleSolved,
-                                          window.AngleDisplayFactor, window.PBTriangle->width(),
-                                          window.PBTriangle->height()));
+                                          window.AngleDisplayFactor,
+                                          window.TriangleDrawing.figure));
 }
 
 TEST_F(Accessibility, ThePolygonDrawingIsDescribedWithItsCircles)
@@ -340,7 +340,7 @@ TEST_F(Announcements, AnUpdateCorrectedByANestedRunIsSpokenOnce)
             << said()[0].toStdString();
     // A length too long for seven sides is set back to 1 by a nested run: one announcement,
     // of the final state, which is the heptagon again.
-    window.SideLength->setText(QStringLiteral("300"));
+    window.guard().writeText(window.SideLength, QStringLiteral("300"));
     settle();
     EXPECT_EQ(window.SideLength->text(), QStringLiteral("1"));
     EXPECT_EQ(said().size(), 1);
@@ -382,11 +382,11 @@ TEST_F(Announcements, AnErrorBoxNamesTheControlAndNothingElseIsSpoken)
         spoken.clear();
         QWidget *control = this->control(c.control);
         if (auto *edit = qobject_cast<ui::Edit *>(control)) {
-            edit->setText(QString::fromLatin1(c.text));
+            window.guard().writeText(edit, QString::fromLatin1(c.text));
             if (c.page == 1) // the triangle reads its edits when it calculates
                 QTest::mouseClick(window.BCalculate, Qt::LeftButton);
         } else {
-            static_cast<ui::SpinEdit *>(control)->setText(QString::fromLatin1(c.text));
+            window.guard().writeText(static_cast<ui::SpinEdit *>(control), QString::fromLatin1(c.text));
         }
         settle();
         ASSERT_EQ(messages.boxes.size(), 1u) << c.control;
@@ -397,9 +397,9 @@ TEST_F(Announcements, AnErrorBoxNamesTheControlAndNothingElseIsSpoken)
         EXPECT_EQ(said(), QStringList()) << c.control;
         // Put right for the next case.
         if (auto *edit = qobject_cast<ui::Edit *>(control))
-            edit->setText(QStringLiteral("1"));
+            window.guard().writeText(edit, QStringLiteral("1"));
         else
-            static_cast<ui::SpinEdit *>(control)->setText(QStringLiteral("5"));
+            window.guard().writeText(static_cast<ui::SpinEdit *>(control), QStringLiteral("5"));
         settle();
     }
 }
@@ -445,7 +445,7 @@ TEST_F(Keys, AnErrorOnLeavingTheControlKeepsThePage)
     showPage(1);
     settle();
     window.ESidea->setFocus();
-    window.ESidea->setText(QStringLiteral("x"));
+    window.guard().writeText(window.ESidea, QStringLiteral("x"));
     press(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(window.Figurama->currentIndex(), 1);
@@ -455,9 +455,9 @@ TEST_F(Keys, EachButtonAndCheckBoxHasAKeyOnItsOwnPage)
 {
     showPage(1);
     settle();
-    window.ESidea->setText(QStringLiteral("3"));
-    window.ESideb->setText(QStringLiteral("4"));
-    window.ESidec->setText(QStringLiteral("5"));
+    window.guard().writeText(window.ESidea, QStringLiteral("3"));
+    window.guard().writeText(window.ESideb, QStringLiteral("4"));
+    window.guard().writeText(window.ESidec, QStringLiteral("5"));
     window.ESidea->setFocus();
     press(Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(window.TriangleSolved);

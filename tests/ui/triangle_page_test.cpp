@@ -117,9 +117,9 @@ TEST_F(TrianglePage, ThreeSidesTypedAreSolvedAndDrawnWithTheEditsInARow)
 
 TEST_F(TrianglePage, TheCalculationOnlyAsksForARepaint)
 {
-    window.ESidea->setText(QStringLiteral("3"));
-    window.ESideb->setText(QStringLiteral("4"));
-    window.ESidec->setText(QStringLiteral("5"));
+    window.guard().writeText(window.ESidea, QStringLiteral("3"));
+    window.guard().writeText(window.ESideb, QStringLiteral("4"));
+    window.guard().writeText(window.ESidec, QStringLiteral("5"));
     window.BCalculateClick(window.BCalculate);
     EXPECT_TRUE(window.TriangleSolved);
     EXPECT_EQ(editPlaces(), kUnderNames) << "nothing is drawn inside the handler";
@@ -213,7 +213,7 @@ TEST_F(TrianglePage, ResetRestoresTheDefaultPicture)
     window.BTriToMemo->setText(QStringLiteral("Sent."));
     settle();
     EXPECT_EQ(window.BTriToMemo->text(), QStringLiteral("Sent.")) << "a solved paint leaves it";
-    window.EAngleB->setText(QStringLiteral("200"));
+    window.guard().writeText(window.EAngleB, QStringLiteral("200"));
     window.BCalculateClick(window.BCalculate); // leaves EAngleB lime
     const QString lastLine = values();
 
@@ -282,6 +282,44 @@ TEST_F(TrianglePage, FaultInARuleKeepsItsEarlierResultsAndSkipsTheRest)
     EXPECT_EQ(warning(), QStringLiteral("INPUT THREE VALUES"));
 }
 
+TEST_F(TrianglePage, AnErrorPartWayLeavesWhatWasDoneBeforeIt)
+{
+    click(window.DegRad);
+    ASSERT_TRUE(messages.boxes.empty());
+    // Read in the order a, C, b: a blank side a, an angle C above 180 degrees, then no number.
+    window.guard().writeText(window.ESidea, QString());
+    window.guard().writeText(window.EAngleC, QStringLiteral("190"));
+    window.guard().writeText(window.ESideb, QStringLiteral("4;"));
+    const QString lineBefore = values();
+    click(window.BCalculate);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'4;' is not a valid floating point value."));
+    EXPECT_EQ(window.ESidea->text(), QStringLiteral("0"));
+    EXPECT_EQ(window.EAngleC->palette().color(QPalette::Base), kLime);
+    EXPECT_TRUE(window.LAngWarn->isVisible());
+    EXPECT_GT(window.TriangleValues[2], core::PiValue);
+    EXPECT_EQ(window.ESideb->text(), QStringLiteral("4;"));
+    EXPECT_EQ(values(), lineBefore);
+
+    // Two sides and an angle that show the second-solution box, then fail inside the rule:
+    // the box stays shown and the status line keeps its caption.
+    window.guard().writeText(window.EAngleC, QString());
+    window.guard().writeText(window.ESidea, QStringLiteral("-4"));
+    window.guard().writeText(window.ESideb, QStringLiteral("10"));
+    window.guard().writeText(window.EAngleA, QStringLiteral("-30"));
+    click(window.BCalculate);
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[1].text, QStringLiteral("Invalid floating point operation."));
+    EXPECT_TRUE(window.CSoln2->isVisible());
+    EXPECT_FALSE(window.LAngWarn->isVisible());
+    EXPECT_EQ(window.EAngleC->palette().color(QPalette::Base), kLime)
+            << "a lime edit read as blank stays lime";
+    EXPECT_EQ(window.EAngleC->text(), QStringLiteral("0"));
+    EXPECT_EQ(warning(), QStringLiteral("INPUT THREE VALUES"));
+    EXPECT_EQ(values(), lineBefore);
+    EXPECT_FALSE(window.TriangleSolved);
+}
+
 // The paint draws the figure's lines on the paint box.
 TEST_F(TrianglePage, PaintDrawsTheOutline)
 {
@@ -322,6 +360,7 @@ TEST_F(TrianglePage, PaintNeverFails)
         for (int index = 1; index <= 6; ++index)
             window.TriangleValues[index] = v[index - 1];
         window.TriangleSolved = true;
+        window.UpdateTriangleDrawing();
         window.PBTriangle->update();
         settle();
         const QImage image = window.PBTriangle->grab().toImage();

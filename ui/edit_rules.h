@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QFocusEvent;
+
+namespace ui {
+
+// A single-line control holds one line, as on the platform: a text pasted or dropped into it is
+// cut at its first line break, so that no text block built from it breaks a line of its own, and
+// at a zero character, which would cut short the message of an error that quotes the text.
+// It holds whole characters only: half of a character of two UTF-16 units, as a maximum length
+// leaves of one typed last, is dropped.
+void keepOneLine(QString &text, int &pos);
+
+// Focus that leaves for a message box, a menu or another program is not an exit: the edit
+// still holds the focus within the window.
+bool leavesForAnotherControl(const QFocusEvent *event);
+
+} // namespace ui

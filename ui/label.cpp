@@ -1,0 +1,81 @@
+#include "label.h"
+
+#include "ui/caption.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace ui {
+
+Label::Label(const QString &caption, Options options, QWidget *parent)
+    : QLabel(parent)
+    , m_caption(caption)
+    , m_options(options)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment((options & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    setAutoFillBackground(true);
+    setText(shownCaption(caption));
+}
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    setText(shownCaption(caption));
+    if (!(m_options & FixedSize))
+        fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    const QFontMetricsF metrics(font());
+    if (m_options & WordWrap) {
+        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width(), 1e6),
+                                                   alignment() | Qt::TextWordWrap, text());
+        resize(width(), static_cast<int>(std::ceil(bounds.height())));
+    } else {
+        resize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))),
+               static_cast<int>(std::ceil(metrics.height())));
+    }
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QFont f = font();
+    const QFontMetricsF metrics(f);
+    int flags = int(alignment());
+    if (height() >= 2 * metrics.height()) {
+        flags |= Qt::TextWordWrap;
+    } else {
+        const QString shown = text();
+        qsizetype visible = shown.size();
+        while (visible > 0 && shown[visible - 1].isSpace())
+            --visible;
+        const QString ink = shown.left(visible);
+        const qreal excess = metrics.horizontalAdvance(ink) - width();
+        // At most half a pixel less between letters, which no reader notices.
+        constexpr qreal kMostTightening = 0.5;
+        if (excess > 0 && visible > 1 && excess / (visible - 1) <= kMostTightening) {
+            f.setLetterSpacing(QFont::AbsoluteSpacing, -excess / (visible - 1) - 0.01);
+        } else if (excess > 0 && f.pixelSize() > 0) {
+            // Too long for its box even set tight, as a long status message is: a smaller size
+            // of the same face, centred in the line's height, shows it whole instead of cut.
+            while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(ink) > width())
+                f.setPixelSize(f.pixelSize() - 1);
+            flags = (flags & ~int(Qt::AlignVertical_Mask)) | Qt::AlignVCenter;
+        }
+    }
+    painter.setFont(f);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), flags, text());
+}
+
+} // namespace ui
