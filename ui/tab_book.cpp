@@ -4,6 +4,7 @@
 #include "ui/control_builder.h"
 #include "ui/welcome_picture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
@@ -100,6 +101,7 @@ TTabBook::TTabBook(QWidget *parent)
     m_announcer->setBaseline(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
     m_announcer->setBaseline(ui::Announcer::Topic::Polygon, PolygonAnnouncement());
     m_announcer->setBaseline(ui::Announcer::Topic::Triple, TripleAnnouncement());
+    createFigureMenus();
     connectEvents();
     connectKeys();
     describeKeys();
@@ -232,6 +234,22 @@ void TTabBook::connectEvents()
     // Every button: Enter and Return press it as Space does.
     for (QPushButton *button : findChildren<QPushButton *>())
         ui::pressOnEnter(button);
+
+    // The drawings' context menus, and the memo's Print in its own.
+    for (ui::TPaintBox *box : {PBTriangle, PBPoly, PBTriple}) {
+        const auto action = [box](const char *name) {
+            return box->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        };
+        connect(action("CopyFigure"), &QAction::triggered, this,
+                guarded(&TTabBook::CopyFigureClick, box));
+        connect(action("ExportFigure"), &QAction::triggered, this,
+                guarded(&TTabBook::ExportFigureClick, box));
+        connect(action("PrintFigure"), &QAction::triggered, this,
+                guarded(&TTabBook::PrintFigureClick, box));
+    }
+    connect(m_printMemo, &QAction::triggered, this, guarded(&TTabBook::PrintMemoClick, Memo1));
+    // Only opens the menu; what is chosen in it runs guarded.
+    connect(Memo1, &QWidget::customContextMenuRequested, this, &TTabBook::showMemoMenu);
 }
 
 void TTabBook::connectKeys()

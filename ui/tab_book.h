@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QPushButton;
 
@@ -37,6 +38,7 @@ struct Reading;
 }
 
 namespace ui {
+class DialogService;
 class WelcomePicture;
 class WorkingWindow;
 } // namespace ui
@@ -66,6 +68,10 @@ public:
 
     // Speaks each page's results to screen readers.
     ui::Announcer &announcer() const { return *m_announcer; }
+
+    // The file and print dialogs go through this service; a test installs its own. The window
+    // does not own it.
+    void setDialogService(ui::DialogService *service) { m_dialogs = service; }
 
     // The notebook and its pages.
     ui::Notebook *Figurama = nullptr;
@@ -201,6 +207,14 @@ public:
     void BSaveAllClick(QObject *Sender);
     void BPrintClick(QObject *Sender);
 
+    // The drawings' context menus, "Copy Figure", "Export Figure..." and "Print Figure...", and
+    // the memo's "Print..." (ui/figure_menu.cpp). Each works on the figure its paint box shows.
+    const core::Figure &figureOf(const ui::TPaintBox *box) const;
+    void CopyFigureClick(ui::TPaintBox *Sender);
+    void ExportFigureClick(ui::TPaintBox *Sender);
+    void PrintFigureClick(ui::TPaintBox *Sender);
+    void PrintMemoClick(QObject *Sender);
+
     // Window events.
     void FormActivate(QObject *Sender);
 
@@ -226,6 +240,8 @@ private:
     void describeKeys();
     // Shows the page delta tabs on, round the row, as a click on its tab would.
     void stepPage(int delta);
+    void createFigureMenus();
+    void showMemoMenu(const QPoint &position);
 
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
@@ -245,6 +261,10 @@ private:
 
     ui::ActionGuard m_guard {this};
     ui::Announcer *m_announcer = nullptr;
+    ui::DialogService *m_dialogs;
+    QAction *m_printMemo = nullptr;
+    // The format last chosen for an export, offered first the next time.
+    QString m_exportFilter;
     bool m_activated = false;
     // What each page's last action did, as its working is written from.
     triangle::CalculationRecord m_triangleRecord;
