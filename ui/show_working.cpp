@@ -6,16 +6,33 @@
 #include "ui/working_window.h"
 
 #include <QAction>
+#include <QScreen>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
-
-constexpr int kTrianglesPage = 1;
-constexpr int kPolygonsPage = 2;
-constexpr int kTriplesPage = 3;
 
 int slot(TTabBook::WorkingPage page)
 {
     return static_cast<int>(page);
+}
+
+// The first time, beside the main window, on whichever side the screen has room for it.
+void placeBeside(QWidget &window, const QWidget &mainWindow)
+{
+    const QScreen *screen = mainWindow.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect main = mainWindow.frameGeometry();
+    const int gap = 8;
+    const int top = std::clamp(main.top(), available.top(),
+                               std::max(available.top(), available.bottom() - window.height()));
+    if (main.right() + gap + window.width() <= available.right())
+        window.move(main.right() + gap, top);
+    else if (main.left() - gap - window.width() >= available.left())
+        window.move(main.left() - gap - window.width(), top);
 }
 
 } // namespace
@@ -27,39 +44,21 @@ void TTabBook::createWorkingActions()
             {PBPoly, WorkingPage::Polygons},
             {PBTriple, WorkingPage::Triples}};
     for (const auto &[box, page] : drawings) {
+        // After the figure's own actions, set apart from them.
+        auto *separator = new QAction(box);
+        separator->setSeparator(true);
+        box->addAction(separator);
         auto *action = new QAction(QStringLiteral("Show Working"), box);
         action->setObjectName(QStringLiteral("ShowWorking"));
-        // Shown in the menu; the key itself is the window's, below, so that it opens the
-        // working of whichever page is shown.
         action->setShortcut(QKeySequence(Qt::Key_F9));
-        action->setShortcutContext(Qt::WidgetShortcut);
+        // Only the shown page's drawing is visible, so its action alone answers the key.
+        action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
+        action->setStatusTip(QStringLiteral("Shows how each value on the page was found"));
         connect(action, &QAction::triggered, this, [this, page = page] { showWorking(page); });
         box->addAction(action);
         box->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
-
-    auto *key = new QAction(QStringLiteral("Show Working"), this);
-    key->setObjectName(QStringLiteral("ShowWorkingKey"));
-    key->setShortcut(QKeySequence(Qt::Key_F9));
-    key->setShortcutContext(Qt::WindowShortcut);
-    connect(key, &QAction::triggered, this, [this] {
-        switch (Figurama->currentIndex()) {
-        case kTrianglesPage:
-            showWorking(WorkingPage::Triangles);
-            break;
-        case kPolygonsPage:
-            showWorking(WorkingPage::Polygons);
-            break;
-        case kTriplesPage:
-            showWorking(WorkingPage::Triples);
-            break;
-        default:
-            break;
-        }
-    });
-    addAction(key);
-
     m_guard.setAfterAction([this](const QString &errorMessage) { refreshWorking(errorMessage); });
 }
 
@@ -86,6 +85,8 @@ void TTabBook::showWorking(WorkingPage page)
                                        QStringLiteral("PythTriples")};
         window = new ui::WorkingWindow(QStringLiteral("Working — ") + titles[slot(page)],
                                        keys[slot(page)], this);
+        if (!window->hasSavedPlace())
+            placeBeside(*window, *this);
     }
     window->setWorking(working(page));
     window->show();

@@ -7,6 +7,7 @@
 #include "triangle/figure.h"
 #include "triangle/values.h"
 #include "triangle/working.h"
+#include "ui/accessibility.h"
 #include "ui/action_guard.h"
 #include "ui/bevel.h"
 #include "ui/control_table.h"
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QPushButton;
 
@@ -36,6 +38,7 @@ struct Reading;
 }
 
 namespace ui {
+class DialogService;
 class WelcomePicture;
 class WorkingWindow;
 } // namespace ui
@@ -62,6 +65,13 @@ public:
 
     // Runs every handler, and every write of a wired control's text.
     ui::ActionGuard &guard() { return m_guard; }
+
+    // Speaks each page's results to screen readers.
+    ui::Announcer &announcer() const { return *m_announcer; }
+
+    // The file and print dialogs go through this service; a test installs its own. The window
+    // does not own it.
+    void setDialogService(ui::DialogService *service) { m_dialogs = service; }
 
     // The notebook and its pages.
     ui::Notebook *Figurama = nullptr;
@@ -119,6 +129,10 @@ public:
     // for assistive tools all read it.
     triangle::Drawing TriangleDrawing;
     void UpdateTriangleDrawing();
+    // The angle edits' names say the unit their texts are read in.
+    void NameAngleEdits();
+    // What the page shows after a calculation, as a screen reader says it.
+    QString TriangleAnnouncement() const;
 
     // Page "Polygons".
     ui::TPaintBox *PBPoly = nullptr;
@@ -157,6 +171,7 @@ public:
     // The drawing of the count's text and the circles above, made anew by each update.
     core::Figure PolyFigure;
     void UpdatePolygonDrawing();
+    QString PolygonAnnouncement() const;
 
     // Page "Pyth. Triples".
     ui::Bevel *BvPyth = nullptr;
@@ -177,6 +192,7 @@ public:
     // The drawing of the triple, made anew by each update.
     core::Figure PythFigure;
     void UpdateTripleDrawing();
+    QString TripleAnnouncement() const;
 
     // Page "Save Text".
     ui::Panel *BackgroundPanel = nullptr;
@@ -190,6 +206,14 @@ public:
     void BPlyToMemoClick(QObject *Sender);
     void BSaveAllClick(QObject *Sender);
     void BPrintClick(QObject *Sender);
+
+    // The drawings' context menus, "Copy Figure", "Export Figure..." and "Print Figure...", and
+    // the memo's "Print..." (ui/figure_menu.cpp). Each works on the figure its paint box shows.
+    const core::Figure &figureOf(const ui::TPaintBox *box) const;
+    void CopyFigureClick(ui::TPaintBox *Sender);
+    void ExportFigureClick(ui::TPaintBox *Sender);
+    void PrintFigureClick(ui::TPaintBox *Sender);
+    void PrintMemoClick(QObject *Sender);
 
     // Window events.
     void FormActivate(QObject *Sender);
@@ -211,6 +235,13 @@ private:
     // Binds each control member to the control of its name.
     void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
+    void connectKeys();
+    // Tells assistive tools each button's and check box's key, and the notebook's and memo's.
+    void describeKeys();
+    // Shows the page delta tabs on, round the row, as a click on its tab would.
+    void stepPage(int delta);
+    void createFigureMenus();
+    void showMemoMenu(const QPoint &position);
 
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
@@ -229,6 +260,11 @@ private:
                     const QString &sent);
 
     ui::ActionGuard m_guard {this};
+    ui::Announcer *m_announcer = nullptr;
+    ui::DialogService *m_dialogs;
+    QAction *m_printMemo = nullptr;
+    // The format last chosen for an export, offered first the next time.
+    QString m_exportFilter;
     bool m_activated = false;
     // What each page's last action did, as its working is written from.
     triangle::CalculationRecord m_triangleRecord;

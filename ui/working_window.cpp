@@ -58,8 +58,7 @@ WorkingWindow::WorkingWindow(const QString &title, const QString &key, QWidget *
     resize(520, 560);
     const QSettings settings(settingsName(), settingsName());
     const QByteArray geometry = settings.value(geometryKey(m_key)).toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+    m_savedPlace = !geometry.isEmpty() && restoreGeometry(geometry);
 }
 
 WorkingWindow::~WorkingWindow()

@@ -25,6 +25,9 @@ public:
 
     void setWorking(const core::Working &working);
 
+    // Whether the settings held a size and place for it, which it then took.
+    bool hasSavedPlace() const { return m_savedPlace; }
+
     QString plainText() const { return m_plain; }
     QString html() const { return m_html; }
     QTextBrowser *view() const { return m_view; }
@@ -42,6 +45,7 @@ private:
     void saveGeometry() const;
 
     QString m_key;
+    bool m_savedPlace = false;
     QTextBrowser *m_view;
     QPushButton *m_copy;
     QString m_plain;
