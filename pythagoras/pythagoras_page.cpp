@@ -31,7 +31,7 @@ void TTabBook::PythUpdate(QObject *)
             return 1;
         }
         record.failedText = text;
-        return core::ParseInteger(text);
+        return m_guard.reading(spin, [&] { return core::ParseInteger(text); });
     };
     const std::int32_t u = readGenerator(SpinU);
     record.u = u;
@@ -41,6 +41,12 @@ void TTabBook::PythUpdate(QObject *)
     UpdateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
+    announcer().announce(ui::Announcer::Topic::Triple, TripleAnnouncement());
+}
+
+QString TTabBook::TripleAnnouncement() const
+{
+    return QString::fromStdString(pythagoras::tripleDescription(PythTriple));
 }
 
 void TTabBook::UpdateTripleDrawing()
