@@ -1,6 +1,5 @@
 #include "ui/tab_book.h"
 
-#include "core/number_text.h"
 #include "pythagoras/triple_figure.h"
 
 #include <QPushButton>
@@ -14,13 +13,12 @@ void TTabBook::PythUpdate(QObject *)
     // the update here, and the triple, the caption and the drawing stay as they were.
     // A blank generator reads as 1 and gets "1" written back; that write raises the change
     // event, so the update runs once more, nested, and ends in the state this run goes on to.
-    const auto readGenerator = [this](ui::SpinEdit *spin) -> std::int32_t {
-        const std::string text = spin->text().toStdString();
-        if (core::IsBlank(text)) {
-            writeText(spin, QStringLiteral("1"));
-            return 1;
-        }
-        return core::ParseInteger(text);
+    const auto readGenerator = [this](ui::SpinEdit *spin) {
+        const pythagoras::GeneratorReading reading =
+                pythagoras::readGenerator(spin->text().toStdString());
+        if (reading.correctedText)
+            writeText(spin, QString::fromStdString(*reading.correctedText));
+        return reading.value;
     };
     const std::int32_t u = readGenerator(SpinU);
     const std::int32_t v = readGenerator(SpinV);
