@@ -15,6 +15,8 @@ namespace {
 
 // The benchmark names are those registered in window_bench.cpp and number_bench.cpp.
 const std::vector<bench::Figure> kFigures {
+        {"process start-up to the first frame", "process/program", "process/floor", 1.0, 0},
+        {"process start-up, against an empty window", "process/program", "process/empty", 0, 0},
         {"start-up", "startup/program", "startup/floor", 1.2, 0},
         {"Calculate on a solved triangle + repaint", "recompute/triangle",
          "recompute/triangle-floor", 0, 1},

@@ -1,7 +1,6 @@
 #include "floor_window.h"
 
 #include "bench/floor_blueprint.h"
-#include "ui/notebook.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 
 #include <vector>
 
@@ -92,17 +92,32 @@ FloorWindow::FloorWindow(QWidget *parent)
     applyFont(this, kWindow.font);
     setFixedSize(kWindow.width, kWindow.height);
 
-    m_notebook = new ui::Notebook(this);
-    m_notebook->setObjectName(utf8(kWindow.notebookName));
-    m_notebook->setGeometry(rect());
-    applyFont(m_notebook->tabRow(), kWindow.tabFont);
+    // The notebook as the program lays it out: a row of tabs above pages whose client area
+    // begins at (5, 28).
+    auto *notebook = new QWidget(this);
+    notebook->setObjectName(utf8(kWindow.notebookName));
+    notebook->setGeometry(rect());
+    m_tabs = new QTabBar(notebook);
+    m_tabs->setDrawBase(false);
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setFocusPolicy(Qt::StrongFocus);
+    m_tabs->setGeometry(2, 2, width() - 4, 24);
+    applyFont(m_tabs, kWindow.tabFont);
+    const QRect pageArea(5, 28, width() - 10, height() - 33);
 
     std::vector<QWidget *> made(kWidgetCount, nullptr);
     std::vector<int> pages;
     for (int i = 0; i < kWidgetCount; ++i) {
         const WidgetLook &look = kWidgets[i];
         if (look.kind == Kind::Page) {
-            made[i] = m_notebook->addPage(utf8(look.text), utf8(look.name));
+            auto *page = new QWidget(notebook);
+            page->setObjectName(utf8(look.name));
+            page->setAutoFillBackground(true);
+            page->setGeometry(pageArea);
+            m_tabs->addTab(utf8(look.text));
+            m_pages.append(page);
+            made[i] = page;
             pages.push_back(i);
             continue;
         }
@@ -127,13 +142,24 @@ FloorWindow::FloorWindow(QWidget *parent)
     // As the program does: the pages' font once they hold their controls.
     for (int i : pages)
         applyFont(made[i], kWidgets[i].font);
-    m_notebook->setCurrentIndex(0);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        for (int page = 0; page < m_pages.size(); ++page)
+            m_pages[page]->setVisible(page == index);
+    });
+    setCurrentPage(0);
+    for (int page = 1; page < m_pages.size(); ++page)
+        m_pages[page]->hide();
 
     const auto inTabOrder = [&](int index) {
-        return index < 0 ? static_cast<QWidget *>(m_notebook->tabRow()) : made[index];
+        return index < 0 ? static_cast<QWidget *>(m_tabs) : made[index];
     };
     for (int i = 1; i < kTabOrderCount; ++i)
         setTabOrder(inTabOrder(kTabOrder[i - 1]), inTabOrder(kTabOrder[i]));
+}
+
+void FloorWindow::setCurrentPage(int index)
+{
+    m_tabs->setCurrentIndex(index);
 }
 
 QWidget *FloorWindow::control(const char *name) const

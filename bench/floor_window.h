@@ -1,16 +1,16 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
-namespace ui {
-class Notebook;
-}
+class QTabBar;
 
 namespace bench {
 
-// The floor the program's window is measured against: the same notebook holding the same
-// number and kinds of widgets, at the same places, with the same texts, fonts and colours,
-// but plain Qt widgets with no handlers and no drawing of their own.
+// The floor the program's window is measured against: a notebook of the same five pages holding
+// the same number and kinds of widgets, at the same places, with the same texts, fonts and
+// colours, but plain Qt widgets only, with no handlers and no drawing of their own, and nothing
+// of the program's code.
 class FloorWindow : public QWidget
 {
     Q_OBJECT
@@ -18,13 +18,14 @@ class FloorWindow : public QWidget
 public:
     explicit FloorWindow(QWidget *parent = nullptr);
 
-    ui::Notebook *notebook() const { return m_notebook; }
+    void setCurrentPage(int index);
 
     // The floor's widget that stands where the program's control of that name stands.
     QWidget *control(const char *name) const;
 
 private:
-    ui::Notebook *m_notebook;
+    QTabBar *m_tabs = nullptr;
+    QList<QWidget *> m_pages;
 };
 
 } // namespace bench

@@ -125,7 +125,7 @@ struct FloorPage
     explicit FloorPage(int page)
     {
         showActive(window);
-        window.notebook()->setCurrentIndex(page);
+        window.setCurrentPage(page);
         drainEvents();
     }
     ~FloorPage() { drainEvents(); }
@@ -139,7 +139,7 @@ void recompute(benchmark::State &state, TTabBook &window, QWidget *paintBox, Han
 {
     PaintCounter counter(paintBox);
     for (auto _ : state) {
-        window.runGuarded(handler);
+        window.guard().run(handler);
         if (!processUntilPainted(counter)) {
             state.SkipWithError("the recompute asked for no repaint");
             break;
@@ -166,10 +166,10 @@ void recomputeTriangle(benchmark::State &state)
 {
     PageWindow page(1);
     TTabBook &w = page.window;
-    w.ESidea->setText(QStringLiteral("3"));
-    w.ESideb->setText(QStringLiteral("4"));
-    w.ESidec->setText(QStringLiteral("5"));
-    w.runGuarded([&] { w.BCalculateClick(w.BCalculate); });
+    w.guard().writeText(w.ESidea, QStringLiteral("3"));
+    w.guard().writeText(w.ESideb, QStringLiteral("4"));
+    w.guard().writeText(w.ESidec, QStringLiteral("5"));
+    w.guard().run([&] { w.BCalculateClick(w.BCalculate); });
     drainEvents();
     if (!w.TriangleSolved) {
         state.SkipWithError("the triangle is not solved");
@@ -188,7 +188,7 @@ BENCHMARK(recomputeTriangleFloor)->Name("recompute/triangle-floor")->Unit(benchm
 // The polygons page's heaviest case: 999 sides with both circles shown.
 bool showLargestPolygonWithCircles(benchmark::State &state, TTabBook &w)
 {
-    w.NumSide->setText(QStringLiteral("999"));
+    w.guard().writeText(w.NumSide, QStringLiteral("999"));
     w.FlagIn->setChecked(true);
     w.FlagOut->setChecked(true);
     drainEvents();
@@ -219,8 +219,8 @@ void recomputeTriple(benchmark::State &state)
 {
     PageWindow page(3);
     TTabBook &w = page.window;
-    w.SpinU->setText(QStringLiteral("999"));
-    w.SpinV->setText(QStringLiteral("1"));
+    w.guard().writeText(w.SpinU, QStringLiteral("999"));
+    w.guard().writeText(w.SpinV, QStringLiteral("1"));
     drainEvents();
     if (w.PythTriple.SumSquares != 999 * 999 + 1) {
         state.SkipWithError("the triple is not that of 999 and 1");
@@ -258,12 +258,12 @@ BENCHMARK(paintPolygon)->Name("paint/polygon")->Unit(benchmark::kMicrosecond);
 void paintPolygonFloor(benchmark::State &state)
 {
     const QSize size(282, 275);
-    const polygon::Figure figure =
+    const core::Figure figure =
             polygon::polygonFigure("999", size.width(), size.height(), true, true);
     QVector<QLine> lines;
-    for (const polygon::Path *path : {&figure.polygon, &figure.circumscribed, &figure.inscribed})
-        for (std::size_t i = 1; i < path->size(); ++i)
-            lines.append(QLine((*path)[i - 1].x, (*path)[i - 1].y, (*path)[i].x, (*path)[i].y));
+    for (const core::Path &path : figure.paths)
+        for (std::size_t i = 1; i < path.size(); ++i)
+            lines.append(QLine(path[i - 1].x, path[i - 1].y, path[i].x, path[i].y));
     if (lines.size() != 1128) {
         state.SkipWithError("not the 1128 segments of the figure");
         return;

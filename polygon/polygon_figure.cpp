@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace polygon {
 
@@ -90,12 +91,13 @@ private:
 
 } // namespace
 
-Figure polygonFigure(std::string_view sideCountText, int width, int height, bool circumscribed,
-                     bool inscribed)
+core::Figure polygonFigure(std::string_view sideCountText, int width, int height,
+                           bool circumscribed, bool inscribed, const core::FigureStyle &style)
 {
+    core::Figure figure = core::emptyFigure(width, height, style);
     const std::optional<double> count = core::TryParseNumber(sideCountText);
     if (!count || !(*count > 0) || *count > kMostSides)
-        return {};
+        return figure;
     const double n = *count;
 
     const Tracer tracer(width, height);
@@ -105,23 +107,24 @@ Figure polygonFigure(std::string_view sideCountText, int width, int height, bool
     const double start =
             even ? static_cast<double>(kPi / 2 - static_cast<Extended>(step) / 2) : kPi / 2;
 
-    Figure figure;
     // One line more than there are sides: the first ends where the pen stands, the last closes
     // the outline.
     const int lines = static_cast<int>(std::rint(n)) + 1;
-    figure.polygon.reserve(lines + 1);
-    figure.polygon.push_back(tracer.at(start, rho));
+    Path outline;
+    outline.reserve(lines + 1);
+    outline.push_back(tracer.at(start, rho));
     double a = start;
     for (int i = 0; i < lines; ++i) {
-        figure.polygon.push_back(tracer.at(a, rho));
+        outline.push_back(tracer.at(a, rho));
         a = addStored(a, step);
     }
+    figure.paths.push_back(std::move(outline));
 
     if (circumscribed)
-        figure.circumscribed = tracer.circle(rho);
+        figure.paths.push_back(tracer.circle(rho));
     if (inscribed)
-        figure.inscribed =
-                tracer.circle(static_cast<double>(std::cos(static_cast<Extended>(step) / 2) * rho));
+        figure.paths.push_back(
+                tracer.circle(static_cast<double>(std::cos(static_cast<Extended>(step) / 2) * rho)));
     return figure;
 }
 

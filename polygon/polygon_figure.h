@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/figure.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,28 +10,12 @@
 // circumscribed and inscribed circles as polylines.
 namespace polygon {
 
-// A pixel of the paint box: origin top left, y downward.
-struct Point
-{
-    int x;
-    int y;
-    friend bool operator==(Point a, Point b) { return a.x == b.x && a.y == b.y; }
-    friend bool operator!=(Point a, Point b) { return !(a == b); }
-};
-
-// Drawn with the canvas's pen: a move to the first point, then a line to each of the others.
-// Empty when there is nothing to draw.
-using Path = std::vector<Point>;
-
-struct Figure
-{
-    Path polygon;
-    Path circumscribed;
-    Path inscribed;
-};
+using core::Path;
+using core::Point;
 
 // The figure for the side count in sideCountText (read as any number, not only a whole one) in
-// a paint box of width x height pixels. The centre is (width / 2, height / 2), the polygon's
+// a paint box of width x height pixels: the polygon's outline as its first path, then the
+// circumscribed circle and the inscribed one, each when asked for. The centre is (width / 2, height / 2), the polygon's
 // corners lie on the circle of radius rho = height / 3 (whole-number divisions), and pixel
 // places are rounded to the nearest, halves to even. With an odd count a corner stands straight
 // above the centre; with an even one the top side is level.
@@ -38,12 +24,13 @@ struct Figure
 // The circles have 64 points each, the angle t running from 0 by steps of 0.1 while below 6.3;
 // the inscribed one has the radius cos(step / 2) x rho, where the step is 2 / count x pi.
 //
-// Never fails: a text that is no number, or a count of zero or below, gives an empty figure.
+// Never fails: a text that is no number, or a count of zero or below, gives a figure with no
+// paths.
 // So does a count above 999, which the page holds only while a text it refuses stands in the
 // count (a fraction, or digits beyond the 32-bit range), so that no paint draws more than the
 // thousand lines of the largest polygon.
-Figure polygonFigure(std::string_view sideCountText, int width, int height, bool circumscribed,
-                     bool inscribed);
+core::Figure polygonFigure(std::string_view sideCountText, int width, int height,
+                           bool circumscribed, bool inscribed, const core::FigureStyle &style = {});
 
 // What that figure shows, in words and numbers, for a reader who cannot see it:
 //   figureDescription("7", true, true) ==

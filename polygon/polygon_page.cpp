@@ -2,9 +2,11 @@
 
 #include "polygon/polygon_figure.h"
 #include "polygon/polygon_values.h"
+#include "ui/figure_painter.h"
 #include "ui/on_exit.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -14,29 +16,20 @@ QString fromUtf8(const std::string &text)
     return QString::fromStdString(text);
 }
 
-void draw(ui::Canvas &canvas, const polygon::Path &path)
-{
-    if (path.empty())
-        return;
-    canvas.moveTo(path.front().x, path.front().y);
-    for (std::size_t i = 1; i < path.size(); ++i)
-        canvas.lineTo(path[i].x, path[i].y);
-}
-
 } // namespace
 
 void TTabBook::PolyUpdate(QObject *)
 {
     // Also when an error ends the update: the drawing reads the count's text as it stands.
-    const ui::OnExit describe([this] { DescribePolygonDrawing(); });
+    const ui::OnExit draw([this] { UpdatePolygonDrawing(); });
     // Each corrected text raises the control's change event inside the write, so the whole
     // update runs once more, nested, from the corrected texts, before this run goes on.
     const auto count = polygon::readSideCount(NumSide->text().toStdString());
     if (count.correctedText)
-        writeText(NumSide, fromUtf8(*count.correctedText));
+        m_guard.writeText(NumSide, fromUtf8(*count.correctedText));
     const auto length = polygon::readSideLength(SideLength->text().toStdString(), count.value);
     if (length.correctedText)
-        writeText(SideLength, fromUtf8(*length.correctedText));
+        m_guard.writeText(SideLength, fromUtf8(*length.correctedText));
 
     const polygon::Captions captions = polygon::polygonCaptions(count.value, length.value);
     LIntAng->setCaption(fromUtf8(captions.interiorAngle));
@@ -63,19 +56,17 @@ void TTabBook::PolyUpdate(QObject *)
     PBPoly->update();
 }
 
-void TTabBook::DescribePolygonDrawing()
+void TTabBook::UpdatePolygonDrawing()
 {
+    PolyFigure = polygon::polygonFigure(NumSide->text().toStdString(), PBPoly->width(),
+                                        PBPoly->height(), ShowCircumscribed, ShowInscribed,
+                                        PBPoly->figureStyle());
     PBPoly->setAccessibleDescription(QString::fromStdString(polygon::figureDescription(
             NumSide->text().toStdString(), ShowCircumscribed, ShowInscribed)));
 }
 
 void TTabBook::PBPolyPaint(ui::TPaintBox *Sender)
 {
-    const polygon::Figure figure =
-            polygon::polygonFigure(NumSide->text().toStdString(), Sender->width(), Sender->height(),
-                                   ShowCircumscribed, ShowInscribed);
-    ui::Canvas &canvas = *Sender->canvas();
-    draw(canvas, figure.polygon);
-    draw(canvas, figure.circumscribed);
-    draw(canvas, figure.inscribed);
+    if (QPainter *painter = Sender->painter())
+        ui::paintFigure(*painter, PolyFigure);
 }

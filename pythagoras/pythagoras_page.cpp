@@ -1,7 +1,9 @@
 #include "ui/tab_book.h"
 
 #include "pythagoras/triple_figure.h"
+#include "ui/figure_painter.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 #include <cstdint>
@@ -17,30 +19,27 @@ void TTabBook::PythUpdate(QObject *)
         const pythagoras::GeneratorReading reading =
                 pythagoras::readGenerator(spin->text().toStdString());
         if (reading.correctedText)
-            writeText(spin, QString::fromStdString(*reading.correctedText));
+            m_guard.writeText(spin, QString::fromStdString(*reading.correctedText));
         return reading.value;
     };
     const std::int32_t u = readGenerator(SpinU);
     const std::int32_t v = readGenerator(SpinV);
     PythTriple = pythagoras::tripleFromGenerators(u, v);
-    DescribeTripleDrawing();
+    UpdateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
 }
 
-void TTabBook::DescribeTripleDrawing()
+void TTabBook::UpdateTripleDrawing()
 {
+    PythFigure = pythagoras::tripleFigure(PythTriple, PBTriple->width(), PBTriple->height(),
+                                          PBTriple->figureStyle());
     PBTriple->setAccessibleDescription(
             QString::fromStdString(pythagoras::tripleDescription(PythTriple)));
 }
 
 void TTabBook::PBTriplePaint(ui::TPaintBox *Sender)
 {
-    const pythagoras::TripleFigure figure = pythagoras::tripleFigure(PythTriple);
-    ui::Canvas &canvas = *Sender->canvas();
-    canvas.moveTo(figure.outline.front().x, figure.outline.front().y);
-    for (std::size_t i = 1; i < figure.outline.size(); ++i)
-        canvas.lineTo(figure.outline[i].x, figure.outline[i].y);
-    for (const pythagoras::PlacedText &text : figure.texts)
-        canvas.textOut(text.place.x, text.place.y, QString::fromStdString(text.text));
+    if (QPainter *painter = Sender->painter())
+        ui::paintFigure(*painter, PythFigure);
 }

@@ -2,7 +2,8 @@
 
 #include "triple.h"
 
-#include <array>
+#include "core/figure.h"
+
 #include <string>
 
 // The right triangle of a triple, drawn to scale in the pixels of its paint box (origin top
@@ -11,45 +12,23 @@
 // three numbers beside them. Pixel positions are truncated toward zero.
 namespace pythagoras {
 
-struct Point
-{
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point &a, const Point &b) { return a.x == b.x && a.y == b.y; }
-};
+using core::PlacedText;
+using core::Point;
 
-// A text with its top-left corner at a point.
-struct PlacedText
-{
-    Point place;
-    std::string text;
-    friend bool operator==(const PlacedText &a, const PlacedText &b)
-    {
-        return a.place == b.place && a.text == b.text;
-    }
-};
-
-struct TripleFigure
-{
-    // The height of the short leg in pixels, 0 to 200, and the y of the long leg.
-    int rise = 0;
-    int yBase = 0;
-    // The pen moves to the first point and draws a line to each of the others in turn:
-    // (250, yBase), (50, yBase), (50, yBase - rise), back to (250, yBase).
-    std::array<Point, 4> outline;
-    // The short leg's number at (25, 100), the long leg's below the long leg at
-    // (130, yBase + 5), the hypotenuse's at (150, 80); drawn in that order.
-    std::array<PlacedText, 3> texts;
-};
-
+// The figure in a paint box of width x height pixels: one path, the outline (250, yBase),
+// (50, yBase), (50, yBase - rise), back to (250, yBase), where rise is the height of the short
+// leg, 0 to 200, and yBase the y of the long leg; then three texts in this order: the short
+// leg's number at (25, 100), the long leg's below the long leg at (130, yBase + 5), the
+// hypotenuse's at (150, 80).
 // The long leg L is DiffSquares when it is strictly the larger, TwoUV otherwise, and S the
 // other; rise = Trunc(200 * S / L) with the product formed first (0 when L is 0, without
 // dividing), yBase = Trunc(rise / 2 + 100). The numbers are NumberText of the stored doubles.
-// tripleFigure({4, 3, 5}): rise 150, yBase 175, outline (250, 175) (50, 175) (50, 25)
+// tripleFigure({4, 3, 5}, ...): rise 150, yBase 175, outline (250, 175) (50, 175) (50, 25)
 // (250, 175), texts "3" at (25, 100), "4" at (130, 180), "5" at (150, 80).
 // For every triple of tripleFromGenerators the legs are finite with 0 <= S <= L, so the rise
 // stays within 0 to 200 and this never throws.
-TripleFigure tripleFigure(const Triple &triple);
+core::Figure tripleFigure(const Triple &triple, int width, int height,
+                          const core::FigureStyle &style = {});
 
 // What that figure shows, in words and its three numbers, for a reader who cannot see it:
 //   tripleDescription({4, 3, 5}) ==

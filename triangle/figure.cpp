@@ -42,10 +42,12 @@ Pixel midway(Pixel p, Pixel q)
     return p && q ? within32Bits((*p + *q) / 2) : std::nullopt;
 }
 
-void place(std::vector<PlacedText> &texts, Pixel x, Pixel y, std::string text)
+void place(std::vector<core::PlacedText> &texts, Pixel x, Pixel y, std::string text,
+           const core::FigureStyle &style)
 {
     if (x && y)
-        texts.push_back({{static_cast<int>(*x), static_cast<int>(*y)}, std::move(text)});
+        texts.push_back(core::placedText({static_cast<int>(*x), static_cast<int>(*y)},
+                                         std::move(text), style));
 }
 
 // A value with at most two decimals; one too large to round is shown as it is.
@@ -68,8 +70,8 @@ constexpr std::array<ControlPlace, 6> kEditsUnderNames {
 
 } // namespace
 
-Figure TriangleFigure(const Values &values, bool solved, double angleDisplayFactor, int width,
-                      int height)
+Drawing TriangleDrawing(const Values &values, bool solved, double angleDisplayFactor, int width,
+                        int height, const core::FigureStyle &style)
 {
     double a = 150, b = 150, c = 150;
     double C = PiValue / 3, A = PiValue / 3, B = 0;
@@ -116,38 +118,39 @@ Figure TriangleFigure(const Values &values, bool solved, double angleDisplayFact
             yApex = truncated(*yBase - std::fabs(a * std::sin(static_cast<Extended>(C)) * s));
     }
 
-    Figure figure;
+    Drawing drawing;
+    drawing.figure = core::emptyFigure(width, height, style);
     if (xC && xB && xA && yBase && yApex) {
         const int base = static_cast<int>(*yBase);
-        figure.outline = Corners {{static_cast<int>(*xC), base},
-                                  {static_cast<int>(*xB), static_cast<int>(*yApex)},
-                                  {static_cast<int>(*xA), base}};
+        const core::Point c {static_cast<int>(*xC), base};
+        drawing.figure.paths.push_back(
+                {c, {static_cast<int>(*xB), static_cast<int>(*yApex)}, {static_cast<int>(*xA), base}, c});
     }
 
-    auto &texts = figure.texts;
+    auto &texts = drawing.figure.texts;
     const Pixel sideAx = midway(xC, xB), sideCx = midway(xB, xA), sideBx = midway(xA, xC);
     const Pixel sideY = midway(yBase, yApex);
     if (solved) {
         const Extended f = angleDisplayFactor;
-        place(texts, offsetBy(sideAx, -30), offsetBy(sideY, -6), " a = " + shown(a) + " ");
-        place(texts, offsetBy(sideCx, 20), offsetBy(sideY, -6), " c = " + shown(c) + " ");
-        place(texts, sideBx, offsetBy(yBase, 18), " b = " + shown(b) + " ");
-        place(texts, offsetBy(xC, -15), offsetBy(yBase, 6), "C = " + shown(C * f));
-        place(texts, xB, offsetBy(yApex, -15), "B = " + shown(B * f));
-        place(texts, offsetBy(xA, 5), offsetBy(yBase, 6), "A = " + shown(A * f));
-        figure.edits = kEditsInARow;
-        figure.letterLefts = kLetterLefts;
+        place(texts, offsetBy(sideAx, -30), offsetBy(sideY, -6), " a = " + shown(a) + " ", style);
+        place(texts, offsetBy(sideCx, 20), offsetBy(sideY, -6), " c = " + shown(c) + " ", style);
+        place(texts, sideBx, offsetBy(yBase, 18), " b = " + shown(b) + " ", style);
+        place(texts, offsetBy(xC, -15), offsetBy(yBase, 6), "C = " + shown(C * f), style);
+        place(texts, xB, offsetBy(yApex, -15), "B = " + shown(B * f), style);
+        place(texts, offsetBy(xA, 5), offsetBy(yBase, 6), "A = " + shown(A * f), style);
+        drawing.edits = kEditsInARow;
+        drawing.letterLefts = kLetterLefts;
     } else {
-        place(texts, offsetBy(sideAx, -20), offsetBy(sideY, -10), "side a");
-        place(texts, offsetBy(sideCx, 10), offsetBy(sideY, -10), "side c");
-        place(texts, sideBx, offsetBy(yBase, 15), "side b");
-        place(texts, offsetBy(xC, -15), yBase, "Angle C");
-        place(texts, xB, offsetBy(yApex, -15), "Angle B");
-        place(texts, xA, yBase, "Angle A");
-        figure.edits = kEditsUnderNames;
-        figure.resetsSendCaption = true;
+        place(texts, offsetBy(sideAx, -20), offsetBy(sideY, -10), "side a", style);
+        place(texts, offsetBy(sideCx, 10), offsetBy(sideY, -10), "side c", style);
+        place(texts, sideBx, offsetBy(yBase, 15), "side b", style);
+        place(texts, offsetBy(xC, -15), yBase, "Angle C", style);
+        place(texts, xB, offsetBy(yApex, -15), "Angle B", style);
+        place(texts, xA, yBase, "Angle A", style);
+        drawing.edits = kEditsUnderNames;
+        drawing.resetsSendCaption = true;
     }
-    return figure;
+    return drawing;
 }
 
 namespace {
@@ -178,21 +181,22 @@ const char *kindOf(const Values &values)
 } // namespace
 
 std::string FigureDescription(const Values &values, bool solved, double angleDisplayFactor,
-                              int width, int height)
+                              const core::Figure &figure)
 {
     if (!solved)
         return "Default triangle: enter three values";
     const std::string sides = "a = " + shown(values[kSidea]) + ", b = " + shown(values[kSideb])
             + ", c = " + shown(values[kSidec]);
-    const Figure figure = TriangleFigure(values, solved, angleDisplayFactor, width, height);
-    if (!figure.outline)
+    if (figure.paths.empty())
         return "Nothing drawn: the sides " + sides + " cannot be drawn to scale";
 
     const Extended f = angleDisplayFactor;
     const std::string angles = "A = " + shown(values[kAngleA] * f)
             + ", B = " + shown(values[kAngleB] * f) + ", C = " + shown(values[kAngleC] * f)
             + (angleDisplayFactor == 1 ? " radians" : " degrees");
-    const bool flat = figure.outline->B.y == figure.outline->C.y;
+    // The outline runs C, B, A, C: flat when the apex B lies on the base.
+    const core::Path &outline = figure.paths.front();
+    const bool flat = outline[1].y == outline[0].y;
     const std::string kind = flat ? "Flat figure on one line," : kindOf(values);
     return kind + " with sides " + sides + " and angles " + angles;
 }

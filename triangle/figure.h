@@ -2,6 +2,8 @@
 
 #include "values.h"
 
+#include "core/figure.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -21,19 +23,6 @@
 // is shown unrounded.
 namespace triangle {
 
-struct Point
-{
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point &p, const Point &q) { return p.x == q.x && p.y == q.y; }
-};
-
-struct PlacedText
-{
-    Point at; // top-left corner
-    std::string text;
-};
-
 struct ControlPlace
 {
     int left = 0;
@@ -44,19 +33,11 @@ struct ControlPlace
     }
 };
 
-struct Corners
+struct Drawing
 {
-    Point C; // bottom left
-    Point B; // apex
-    Point A; // bottom right
-};
-
-struct Figure
-{
-    // The outline runs C, B, A and back to C.
-    std::optional<Corners> outline;
-    // Drawn in this order, each over what lies beneath it.
-    std::vector<PlacedText> texts;
+    // One path, the outline from C (bottom left) to B (the apex), A (bottom right) and back to
+    // C, when all three corners can be placed; then the texts, each over what lies beneath it.
+    core::Figure figure;
     // ESidea, ESideb, ESidec, EAngleA, EAngleB, EAngleC.
     std::array<ControlPlace, 6> edits;
     // Solved: the Left of LsA, LsB, LsC, LaA, LaB, LaC, which are then shown; their Top stays.
@@ -65,11 +46,12 @@ struct Figure
     bool resetsSendCaption = false;
 };
 
-// The figure for a paint box of width x height pixels. angleDisplayFactor turns the stored
-// radians into the unit shown (180 / PiValue in degrees, 1 in radians).
+// The drawing for a paint box of width x height pixels, its texts in the style given.
+// angleDisplayFactor turns the stored radians into the unit shown (180 / PiValue in degrees, 1
+// in radians).
 // The default triangle in 369 x 308 has corners C (75, 250), B (175, 76), A (274, 250).
-Figure TriangleFigure(const Values &values, bool solved, double angleDisplayFactor, int width,
-                      int height);
+Drawing TriangleDrawing(const Values &values, bool solved, double angleDisplayFactor, int width,
+                        int height, const core::FigureStyle &style = {});
 
 // What that figure shows, in words and numbers, for a reader who cannot see it: the kind of
 // triangle (by its angles as shown, in whole hundredths of a degree) and the six values as
@@ -80,8 +62,8 @@ Figure TriangleFigure(const Values &values, bool solved, double angleDisplayFact
 // A figure drawn on one line (its height under a pixel) is a "Flat figure on one line"; one
 // with an angle of 0 or below, or of 180 degrees or more, a "Figure"; an outline that cannot be
 // drawn, "Nothing drawn: the sides a = ..., b = ..., c = ... cannot be drawn to scale".
-// Never throws.
+// The figure is the one TriangleDrawing made of the same values. Never throws.
 std::string FigureDescription(const Values &values, bool solved, double angleDisplayFactor,
-                              int width, int height);
+                              const core::Figure &figure);
 
 } // namespace triangle

@@ -26,6 +26,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Written from a handler only through the guard, which hands back the change handler's
+    // error (see ActionGuard).
+    friend class ActionGuard;
+    using QLineEdit::setText;
+
     bool m_pressed = false;
 };
 

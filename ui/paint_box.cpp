@@ -1,5 +1,7 @@
 #include "paint_box.h"
 
+#include "ui/figure_painter.h"
+
 #include <QPainter>
 
 namespace ui {
@@ -10,14 +12,18 @@ TPaintBox::TPaintBox(QWidget *parent)
 {
 }
 
+core::FigureStyle TPaintBox::figureStyle() const
+{
+    return {fromQFont(font()), fromQColor(m_color), fromQColor(palette().color(QPalette::Window))};
+}
+
 void TPaintBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(font());
-    Canvas canvas(painter, m_color);
-    m_canvas = &canvas;
+    m_painter = &painter;
     emit paint();
-    m_canvas = nullptr;
+    m_painter = nullptr;
 }
 
 } // namespace ui

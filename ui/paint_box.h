@@ -1,13 +1,15 @@
 #pragma once
 
-#include "ui/canvas.h"
+#include "core/figure.h"
 
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace ui {
 
-// Draws nothing by itself: its paint signal runs the handler, which draws on canvas().
+// Draws nothing by itself: its paint signal runs the handler, which draws with painter().
 class TPaintBox : public QWidget
 {
     Q_OBJECT
@@ -18,8 +20,12 @@ public:
     QColor color() const { return m_color; }
     void setColor(const QColor &color) { m_color = color; }
 
-    // The canvas of the paint in progress; null outside a paint.
-    Canvas *canvas() const { return m_canvas; }
+    // How a figure drawn in this box looks: its texts in the box's font on its colour, over
+    // the box's window colour, which is what lies behind the drawing on the page.
+    core::FigureStyle figureStyle() const;
+
+    // The painter of the paint in progress; null outside a paint.
+    QPainter *painter() const { return m_painter; }
 
 signals:
     void paint();
@@ -29,7 +35,7 @@ protected:
 
 private:
     QColor m_color;
-    Canvas *m_canvas = nullptr;
+    QPainter *m_painter = nullptr;
 };
 
 } // namespace ui

@@ -38,7 +38,7 @@ void TTabBook::sendToMemo(const std::vector<std::string> &block, QPushButton *se
     Memo1->appendLines(lines);
     BSaveAll->setText(QStringLiteral("Save information to FIGURAMA.TXT"));
     sendButton->setText(sent);
-    m_messages->showInformation(this, QStringLiteral("Information has been sent."));
+    messages().showInformation(this, QStringLiteral("Information has been sent."));
 }
 
 void TTabBook::BTriToMemoClick(QObject *)
@@ -78,10 +78,10 @@ void TTabBook::BPlyToMemoClick(QObject *)
 
 void TTabBook::BSaveAllClick(QObject *)
 {
-    ui::saveTextFile(kTextFileName, Memo1->text().toUtf8());
+    ui::saveFileAtomically(kTextFileName, Memo1->text().toUtf8());
     // Only a file that was written is acknowledged as saved.
     BSaveAll->setText(QStringLiteral("Saved - FIGURAMA.TXT"));
-    m_messages->showInformation(this, kFileSaved);
+    messages().showInformation(this, kFileSaved);
 }
 
 void TTabBook::BPrintClick(QObject *)
@@ -93,5 +93,5 @@ void TTabBook::BPrintClick(QObject *)
     BPrint->setText(previousCaption);
     ui::saveBitmapFile(kBitmapFileName, picture);
     BPrint->setText(QStringLiteral("Saved"));
-    m_messages->showInformation(this, kFileSaved);
+    messages().showInformation(this, kFileSaved);
 }

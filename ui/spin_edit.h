@@ -18,7 +18,6 @@ public:
     SpinEdit(int minimum, int maximum, QWidget *parent);
 
     QString text() const;
-    void setText(const QString &text);
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
     int value() const;
@@ -35,6 +34,11 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Written from a handler only through the guard, which hands back the change handler's
+    // error (see ActionGuard).
+    friend class ActionGuard;
+    void setText(const QString &text);
+
     int m_minimum;
     int m_maximum;
 };

@@ -2,17 +2,24 @@
 
 #include "core/number_text.h"
 #include "ui/tab_book.h"
+#include "ui/window_icon.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDirIterator>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QLocale>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 namespace ui {
 
@@ -29,14 +36,72 @@ QAccessibleInterface *pictureInterface(const QString &className, QObject *object
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
 }
 
-// The program's icon in every size rendered from its drawing when it was built.
+// The program's icon in the sizes a window shows it at, from pixels rendered when it was built:
+// decoding pictures here would cost several per cent of the start-up.
 QIcon programIcon()
 {
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
+    for (int i = 0; i < kWindowIconPixelsCount; ++i) {
+        const IconPixels &entry = kWindowIconPixels[i];
+        const QImage pixels(reinterpret_cast<const uchar *>(entry.pixels), entry.size,
+                            entry.size, entry.size * 4,
+                            QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
     return icon;
+}
+
+constexpr char kNoDisplay[] =
+        "figurama: no graphical display: run it in a desktop session, or under `xvfb-run -a` for "
+        "a test\n";
+
+bool named(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    return value && *value;
+}
+
+[[noreturn]] void endForWantOfADisplay()
+{
+    std::fputs(kNoDisplay, stderr);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// While the application starts, Qt's messages are held back: a display that is named but cannot
+// be opened ends the start with a fatal error (and an abort, after advice that does not apply),
+// which becomes the one line above. A start that succeeds passes on what was held.
+struct HeldMessage
+{
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler handlerAfterStart = nullptr;
+
+void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin")))
+        endForWantOfADisplay();
+    if (type == QtFatalMsg) {
+        handlerAfterStart(type, context, text);
+        return;
+    }
+    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+void passOnHeldMessages()
+{
+    qInstallMessageHandler(handlerAfterStart);
+    for (const HeldMessage &m : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        handlerAfterStart(m.type, context, m.text);
+    }
 }
 
 } // namespace
@@ -46,8 +111,9 @@ void prepareApplication(QApplication &application)
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true))
         QAccessible::installFactory(pictureInterface);
+    // No display name: Qt would append it to every window's title, the boxes' included. The
+    // window gives its own title.
     QApplication::setApplicationName(QStringLiteral("figurama"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Figurama"));
     // Ties the window to the installed desktop entry, and so to its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.figurama.Figurama"));
     QApplication::setWindowIcon(programIcon());
@@ -70,7 +136,11 @@ void showCentred(QWidget &window)
 
 int runFigurama(int argc, char **argv)
 {
+    if (!named("QT_QPA_PLATFORM") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
+        endForWantOfADisplay();
+    handlerAfterStart = qInstallMessageHandler(holdStartUpMessage);
     QApplication application(argc, argv);
+    passOnHeldMessages();
     prepareApplication(application);
 
     TTabBook window;

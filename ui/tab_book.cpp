@@ -3,11 +3,8 @@
 #include "core/errors.h"
 #include "ui/welcome_picture.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QPushButton>
 
 #include <utility>
@@ -117,9 +114,6 @@ TTabBook::TTabBook(QWidget *parent)
                       | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                       | Qt::WindowCloseButtonHint)
 {
-    static ui::MessageService standardBoxes;
-    m_messages = &standardBoxes;
-
     setObjectName(QStringLiteral("TabBook"));
     setWindowTitle(QStringLiteral("Figurama"));
     setFont(makeFont("System", 13));
@@ -142,24 +136,18 @@ TTabBook::TTabBook(QWidget *parent)
 
     setTabOrders();
     nameControls();
-    // What each drawing shows at the start; from then on the handlers that change what a
-    // drawing is drawn from describe it anew.
-    DescribeTriangleDrawing();
-    DescribePolygonDrawing();
-    DescribeTripleDrawing();
+    // Each drawing as it starts; from then on the handlers that change what a drawing is drawn
+    // from make it anew.
+    UpdateTriangleDrawing();
+    UpdatePolygonDrawing();
+    UpdateTripleDrawing();
     connectEvents();
-    qApp->installEventFilter(this);
 }
 
 TTabBook::~TTabBook()
 {
     // Hidden first, so that no control reports a change while the window is taken apart.
     hide();
-}
-
-void TTabBook::setMessageService(ui::MessageService *service)
-{
-    m_messages = service;
 }
 
 void TTabBook::createWelcomePage(QWidget *page)
@@ -466,90 +454,6 @@ void TTabBook::connectEvents()
                 guarded(&TTabBook::BPrintClick, saveBitmap));
 }
 
-void TTabBook::runGuarded(const std::function<void()> &handler)
-{
-    // A handler that runs nested, inside another handler's text write, hands its error on to
-    // that handler (see writeText) instead of showing a box of its own.
-    const bool nested = m_handlerDepth > 0;
-    ++m_handlerDepth;
-    QString message;
-    try {
-        handler();
-    } catch (const core::Error &error) {
-        message = QString::fromStdString(error.what());
-        if (nested)
-            m_nestedError = std::current_exception();
-    }
-    --m_handlerDepth;
-    if (!nested) {
-        m_nestedError = nullptr;
-        if (!message.isEmpty()) {
-            ++m_errorBoxes;
-            m_messages->showError(this, message);
-        }
-    }
-}
-
-bool TTabBook::eventFilter(QObject *watched, QEvent *event)
-{
-    // A press moves the focus before it reaches the control pressed, and leaving the old control
-    // runs its exit handler. When that ends in an error box, the press goes no further, as the
-    // box takes the mouse from it: one action, one error box, and no click that lands after the
-    // box has closed.
-    const auto inThisWindow = [this, watched] {
-        return watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this;
-    };
-    switch (event->type()) {
-    case QEvent::FocusOut:
-        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason && inThisWindow())
-            m_errorBoxesBeforeFocusMove = m_errorBoxes;
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        if (!inThisWindow())
-            break;
-        // The release of a dropped press may have gone to the box instead; it then never comes.
-        if (event->type() != QEvent::Wheel)
-            m_droppedPress = nullptr;
-        if (m_errorBoxesBeforeFocusMove) {
-            const bool failed = *m_errorBoxesBeforeFocusMove != m_errorBoxes;
-            m_errorBoxesBeforeFocusMove.reset();
-            if (failed) {
-                if (event->type() != QEvent::Wheel)
-                    m_droppedPress = watched;
-                return true;
-            }
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (m_droppedPress && watched == m_droppedPress) {
-            m_droppedPress = nullptr;
-            return true;
-        }
-        break;
-    case QEvent::ContextMenu:
-        // The menu a dropped right-button press would open.
-        if (m_droppedPress && watched == m_droppedPress
-            && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse)
-            return true;
-        break;
-    case QEvent::KeyPress:
-        if (inThisWindow())
-            m_errorBoxesBeforeFocusMove.reset();
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TTabBook::raiseNestedError()
-{
-    if (m_nestedError)
-        std::rethrow_exception(std::exchange(m_nestedError, nullptr));
-}
-
 void TTabBook::FormActivate(QObject *)
 {
     Figurama->setCurrentIndex(0);
@@ -560,7 +464,7 @@ void TTabBook::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_activated) {
         m_activated = true;
-        runGuarded([this] { FormActivate(this); });
+        m_guard.run([this] { FormActivate(this); });
     } else if (event->type() == QEvent::WindowStateChange) {
         // A fixed border, but a maximised window fills the screen and the notebook follows.
         if (isMaximized()) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/figure.h"
 #include "pythagoras/triple.h"
+#include "triangle/figure.h"
 #include "triangle/values.h"
+#include "ui/action_guard.h"
 #include "ui/bevel.h"
 #include "ui/edit.h"
 #include "ui/label.h"
@@ -12,12 +15,9 @@
 #include "ui/panel.h"
 #include "ui/spin_edit.h"
 
-#include <QPointer>
 #include <QWidget>
 
-#include <exception>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +49,11 @@ public:
     static constexpr QSize kClientSize {602, 388};
 
     // Boxes go through this service; a test installs its own. The window does not own it.
-    void setMessageService(ui::MessageService *service);
-    ui::MessageService &messages() const { return *m_messages; }
+    void setMessageService(ui::MessageService *service) { m_guard.setMessageService(service); }
+    ui::MessageService &messages() const { return m_guard.messages(); }
+
+    // Runs every handler, and every write of a wired control's text.
+    ui::ActionGuard &guard() { return m_guard; }
 
     // The notebook and its pages.
     ui::Notebook *Figurama = nullptr;
@@ -103,8 +106,11 @@ public:
     void PBTrianglePaint(ui::TPaintBox *Sender);
     // Gives an edit what reading it did: "0" for a blank text, the colour of an angle.
     void ReadTriangleInput(ui::Edit *edit, const triangle::Reading &reading, int index);
-    // Tells assistive tools what the drawing shows, from the state it is drawn from.
-    void DescribeTriangleDrawing();
+    // The drawing of the state above and the places it gives the edits and letters, made anew
+    // by every handler that changes that state; the paint, the exports and the description
+    // for assistive tools all read it.
+    triangle::Drawing TriangleDrawing;
+    void UpdateTriangleDrawing();
 
     // Page "Polygons".
     ui::TPaintBox *PBPoly = nullptr;
@@ -140,7 +146,9 @@ public:
     bool ShowCircumscribed = false;
     void PolyUpdate(QObject *Sender);
     void PBPolyPaint(ui::TPaintBox *Sender);
-    void DescribePolygonDrawing();
+    // The drawing of the count's text and the circles above, made anew by each update.
+    core::Figure PolyFigure;
+    void UpdatePolygonDrawing();
 
     // Page "Pyth. Triples".
     ui::Bevel *BvPyth = nullptr;
@@ -158,7 +166,9 @@ public:
     pythagoras::Triple PythTriple;
     void PythUpdate(QObject *Sender);
     void PBTriplePaint(ui::TPaintBox *Sender);
-    void DescribeTripleDrawing();
+    // The drawing of the triple, made anew by each update.
+    core::Figure PythFigure;
+    void UpdateTripleDrawing();
 
     // Page "Save Text".
     ui::Panel *BackgroundPanel = nullptr;
@@ -176,14 +186,8 @@ public:
     // Window events.
     void FormActivate(QObject *Sender);
 
-    // Runs a handler; an error that escapes it (a conversion error, a floating-point fault, an
-    // output that could not be made) ends it there and shows the standard error box. This is
-    // the program's only catch of those errors.
-    void runGuarded(const std::function<void()> &handler);
-
 protected:
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -196,35 +200,16 @@ private:
     void nameControls();
     void connectEvents();
 
-    // Writes a control's text from inside a handler. The control's change event runs its
-    // handler at once, nested inside the write; an error that ends the nested run ends this
-    // handler too, right here, so one action shows one error box.
-    template<typename Control>
-    void writeText(Control *control, const QString &text)
-    {
-        control->setText(text);
-        raiseNestedError();
-    }
-
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
     {
-        return [this, handler, sender] { runGuarded([&] { (this->*handler)(sender); }); };
+        return [this, handler, sender] { m_guard.run([&] { (this->*handler)(sender); }); };
     }
-
-    void raiseNestedError();
 
     // Appends a block to the memo with the acknowledgements of a send, then confirms it.
     void sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
                     const QString &sent);
 
-    ui::MessageService *m_messages = nullptr;
-    int m_errorBoxes = 0;
-    // Set when a mouse press or wheel turn took the focus from a control: the error boxes shown
-    // before its leaving ran. The pressed control whose press was dropped then.
-    std::optional<int> m_errorBoxesBeforeFocusMove;
-    QPointer<QObject> m_droppedPress;
+    ui::ActionGuard m_guard {this};
     bool m_activated = false;
-    int m_handlerDepth = 0;
-    std::exception_ptr m_nestedError;
 };

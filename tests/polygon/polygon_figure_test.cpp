@@ -5,19 +5,47 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
-namespace polygon {
+namespace core {
 void PrintTo(Point p, std::ostream *os)
 {
     *os << "(" << p.x << ", " << p.y << ")";
 }
-} // namespace polygon
+} // namespace core
 
 namespace {
 
 using polygon::Path;
 using polygon::Point;
 using polygon::polygonFigure;
+
+// The polygon's outline, and each circle or an empty path when the figure has none.
+struct Paths
+{
+    Path polygon;
+    Path circumscribed;
+    Path inscribed;
+};
+
+Paths pathsOf(const char *count, int width, int height, bool circumscribed, bool inscribed)
+{
+    const core::Figure figure = polygonFigure(count, width, height, circumscribed, inscribed);
+    EXPECT_EQ(figure.width, width);
+    EXPECT_EQ(figure.height, height);
+    Paths paths;
+    auto next = figure.paths.begin();
+    const auto take = [&](bool wanted, Path &path) {
+        if (wanted && next != figure.paths.end())
+            path = *next++;
+    };
+    take(true, paths.polygon);
+    take(circumscribed, paths.circumscribed);
+    take(inscribed, paths.inscribed);
+    EXPECT_TRUE(next == figure.paths.end()) << "no other paths";
+    EXPECT_TRUE(figure.texts.empty());
+    return paths;
+}
 
 // The paint box as designed.
 constexpr int kWidth = 282;
@@ -37,7 +65,7 @@ class OutlineTest : public testing::TestWithParam<OutlineCase>
 
 TEST_P(OutlineTest, PointsInOrder)
 {
-    const polygon::Figure figure = polygonFigure(GetParam().count, kWidth, kHeight, false, false);
+    const Paths figure = pathsOf(GetParam().count, kWidth, kHeight, false, false);
     EXPECT_EQ(figure.polygon, GetParam().path);
     EXPECT_TRUE(figure.circumscribed.empty());
     EXPECT_TRUE(figure.inscribed.empty());
@@ -69,13 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
 // so the two round apart and the base is not quite level.
 TEST(PolygonFigure, TriangleWithACornerAtTheTop)
 {
-    EXPECT_EQ(polygonFigure("3", kWidth, kHeight, false, false).polygon,
+    EXPECT_EQ(pathsOf("3", kWidth, kHeight, false, false).polygon,
               (Path {{141, 46}, {141, 46}, {62, 182}, {220, 183}, {141, 46}}));
 }
 
 TEST(PolygonFigure, TheLargestPolygonClosesAfterAThousandLines)
 {
-    const Path path = polygonFigure("999", kWidth, kHeight, false, false).polygon;
+    const Path path = pathsOf("999", kWidth, kHeight, false, false).polygon;
     ASSERT_EQ(path.size(), 1001u);
     EXPECT_EQ(path.front(), (Point {141, 46}));
     EXPECT_EQ(path.back(), (Point {141, 46})) << "the accumulated angle comes round again";
@@ -85,7 +113,7 @@ TEST(PolygonFigure, TheLargestPolygonClosesAfterAThousandLines)
 // 0.1; the 64th, just below 6.3, is past a full turn and closes the circle.
 TEST(PolygonFigure, CirclesHave64PointsTheLastJustBelow6Point3)
 {
-    const polygon::Figure figure = polygonFigure("4", kWidth, kHeight, true, true);
+    const Paths figure = pathsOf("4", kWidth, kHeight, true, true);
     const double innerRadius = std::cos(3.14159265358979 / 4) * 91;
     ASSERT_NEAR(innerRadius, 64.35, 0.005);
     for (const auto &[path, radius] :
@@ -107,19 +135,27 @@ TEST(PolygonFigure, CirclesHave64PointsTheLastJustBelow6Point3)
 
 TEST(PolygonFigure, EachCircleOnlyWhenItsFlagIsSet)
 {
-    EXPECT_FALSE(polygonFigure("4", kWidth, kHeight, true, false).circumscribed.empty());
-    EXPECT_TRUE(polygonFigure("4", kWidth, kHeight, true, false).inscribed.empty());
-    EXPECT_TRUE(polygonFigure("4", kWidth, kHeight, false, true).circumscribed.empty());
-    EXPECT_FALSE(polygonFigure("4", kWidth, kHeight, false, true).inscribed.empty());
+    // The circles start on the right: the circumscribed one at x 232, the inscribed at 205.
+    const auto starts = [](bool circumscribed, bool inscribed) {
+        std::vector<int> xs;
+        for (const Path &path :
+             polygonFigure("4", kWidth, kHeight, circumscribed, inscribed).paths)
+            xs.push_back(path.front().x);
+        return xs;
+    };
+    EXPECT_EQ(starts(false, false), (std::vector<int> {205}));
+    EXPECT_EQ(starts(true, false), (std::vector<int> {205, 232}));
+    EXPECT_EQ(starts(false, true), (std::vector<int> {205, 205}));
+    EXPECT_EQ(starts(true, true), (std::vector<int> {205, 232, 205}));
 }
 
 // The size follows the height alone: centre (w / 2, h / 2), corners h / 3 from it.
 TEST(PolygonFigure, OtherPaintBoxSizes)
 {
-    EXPECT_EQ(polygonFigure("4", 100, 60, false, false).polygon.front(), (Point {64, 16}));
-    EXPECT_EQ(polygonFigure("4", 50, 300, false, false).polygon.front(), (Point {96, 79}))
+    EXPECT_EQ(pathsOf("4", 100, 60, false, false).polygon.front(), (Point {64, 16}));
+    EXPECT_EQ(pathsOf("4", 50, 300, false, false).polygon.front(), (Point {96, 79}))
             << "width does not limit the size";
-    EXPECT_EQ(polygonFigure("4", 101, 61, true, false).circumscribed.front(), (Point {70, 30}));
+    EXPECT_EQ(pathsOf("4", 101, 61, true, false).circumscribed.front(), (Point {70, 30}));
 }
 
 class NothingDrawnTest : public testing::TestWithParam<const char *>
@@ -130,11 +166,10 @@ class NothingDrawnTest : public testing::TestWithParam<const char *>
 // above the most sides the page takes draw nothing at all, circles included.
 TEST_P(NothingDrawnTest, EmptyFigure)
 {
-    polygon::Figure figure;
+    core::Figure figure;
     ASSERT_NO_THROW(figure = polygonFigure(GetParam(), kWidth, kHeight, true, true));
-    EXPECT_TRUE(figure.polygon.empty());
-    EXPECT_TRUE(figure.circumscribed.empty());
-    EXPECT_TRUE(figure.inscribed.empty());
+    EXPECT_TRUE(figure.paths.empty());
+    EXPECT_TRUE(figure.texts.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NothingDrawnTest,
@@ -145,12 +180,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, NothingDrawnTest,
 TEST(PolygonFigure, AFractionalCountIsDrawnAsRead)
 {
     // 1.5 counts as odd and rounds to 2: a move and three lines, the first to the top.
-    const Path path = polygonFigure("1.5", kWidth, kHeight, false, false).polygon;
+    const Path path = pathsOf("1.5", kWidth, kHeight, false, false).polygon;
     ASSERT_EQ(path.size(), 4u);
     EXPECT_EQ(path[0], (Point {141, 46}));
-    EXPECT_EQ(polygonFigure("0.4", kWidth, kHeight, false, false).polygon.size(), 2u)
+    EXPECT_EQ(pathsOf("0.4", kWidth, kHeight, false, false).polygon.size(), 2u)
             << "rounds to no sides: the move and the one line to where the pen stands";
-    EXPECT_EQ(polygonFigure(" 4", kWidth, kHeight, false, false).polygon.size(), 6u)
+    EXPECT_EQ(pathsOf(" 4", kWidth, kHeight, false, false).polygon.size(), 6u)
             << "leading spaces are read";
 }
 

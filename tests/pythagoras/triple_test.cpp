@@ -12,8 +12,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-namespace pythagoras {
+namespace core {
 
 void PrintTo(const Point &p, std::ostream *os)
 {
@@ -23,10 +24,10 @@ void PrintTo(const Point &p, std::ostream *os)
 void PrintTo(const PlacedText &t, std::ostream *os)
 {
     *os << '"' << t.text << "\" at ";
-    PrintTo(t.place, os);
+    PrintTo(t.at, os);
 }
 
-} // namespace pythagoras
+} // namespace core
 
 using namespace pythagoras;
 
@@ -35,17 +36,42 @@ namespace {
 constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
 
-using Outline = std::array<Point, 4>;
-using Texts = std::array<PlacedText, 3>;
+using Outline = core::Path;
+// A text as the tests expect it: its place and its words, in the figure's default style.
+struct Text
+{
+    Point at;
+    std::string text;
+    friend bool operator==(const Text &a, const Text &b) { return a.at == b.at && a.text == b.text; }
+    friend std::ostream &operator<<(std::ostream &os, const Text &t)
+    {
+        return os << '"' << t.text << "\" at (" << t.at.x << ", " << t.at.y << ")";
+    }
+};
+using Texts = std::vector<Text>;
+
+Texts textsOf(const core::Figure &figure)
+{
+    Texts texts;
+    for (const PlacedText &placed : figure.texts) {
+        EXPECT_EQ(placed.font, core::Font());
+        EXPECT_EQ(placed.background, core::Colour());
+        texts.push_back({placed.at, placed.text});
+    }
+    return texts;
+}
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 220;
 
 // The outline of a figure that lies flat on y = 100.
-constexpr Outline kFlat {Point {250, 100}, Point {50, 100}, Point {50, 100}, Point {250, 100}};
+const Outline kFlat {Point {250, 100}, Point {50, 100}, Point {50, 100}, Point {250, 100}};
 
 // Texts of a flat figure: short leg, long leg, hypotenuse.
 Texts flatTexts(const char *shortLeg, const char *longLeg, const char *hypotenuse)
 {
-    return {PlacedText {{25, 100}, shortLeg}, PlacedText {{130, 105}, longLeg},
-            PlacedText {{150, 80}, hypotenuse}};
+    return {Text {{25, 100}, shortLeg}, Text {{130, 105}, longLeg},
+            Text {{150, 80}, hypotenuse}};
 }
 
 struct GeneratorCase
@@ -67,12 +93,12 @@ struct GeneratorCase
 // clang-format off
 const Outline kTwoAndOneOutline {Point {250, 175}, Point {50, 175}, Point {50, 25},
                                  Point {250, 175}};
-const Texts kTwoAndOneTexts {PlacedText {{25, 100}, "3"}, PlacedText {{130, 180}, "4"},
-                             PlacedText {{150, 80}, "5"}};
+const Texts kTwoAndOneTexts {Text {{25, 100}, "3"}, Text {{130, 180}, "4"},
+                             Text {{150, 80}, "5"}};
 const Outline kThreeAndTwoOutline {Point {250, 141}, Point {50, 141}, Point {50, 58},
                                    Point {250, 141}};
-const Texts kThreeAndTwoTexts {PlacedText {{25, 100}, "5"}, PlacedText {{130, 146}, "12"},
-                               PlacedText {{150, 80}, "13"}};
+const Texts kThreeAndTwoTexts {Text {{25, 100}, "5"}, Text {{130, 146}, "12"},
+                               Text {{150, 80}, "13"}};
 
 const GeneratorCase kGeneratorCases[] = {
     {"TwoAndOne", 2, 1, {4, 3, 5}, 150, 175, kTwoAndOneOutline, kTwoAndOneTexts},
@@ -82,7 +108,7 @@ const GeneratorCase kGeneratorCases[] = {
     // The difference of squares is the longer leg: rise Trunc(1600 / 15) = 106.
     {"FourAndOneLongLegIsTheDifference", 4, 1, {8, 15, 17}, 106, 153,
         {Point {250, 153}, Point {50, 153}, Point {50, 47}, Point {250, 153}},
-        {PlacedText {{25, 100}, "8"}, PlacedText {{130, 158}, "15"}, PlacedText {{150, 80}, "17"}}},
+        {Text {{25, 100}, "8"}, Text {{130, 158}, "15"}, Text {{150, 80}, "17"}}},
     {"StartValuesOneAndOne", 1, 1, {2, 0, 2}, 0, 100, kFlat, flatTexts("0", "2", "2")},
     {"EqualSevens", 7, 7, {98, 0, 98}, 0, 100, kFlat, flatTexts("0", "98", "98")},
     // Trunc(200 * 1998 / 998000) = Trunc(0.4004) = 0.
@@ -106,9 +132,9 @@ const GeneratorCase kGeneratorCases[] = {
     {"WideScaleOfTwoAndOne", 1073741824, 536870912,
         {1152921504606846976.0, 864691128455135232.0, 1441151880758558720.0}, 150, 175,
         kTwoAndOneOutline,
-        {PlacedText {{25, 100}, "8.64691128455135E17"},
-         PlacedText {{130, 180}, "1.15292150460685E18"},
-         PlacedText {{150, 80}, "1.44115188075856E18"}}},
+        {Text {{25, 100}, "8.64691128455135E17"},
+         Text {{130, 180}, "1.15292150460685E18"},
+         Text {{150, 80}, "1.44115188075856E18"}}},
     {"LargestMagnitudes", kMost, kLeast,
         {9223372032559808512.0, 4294967295, 9223372032559808512.0}, 0, 100, kFlat,
         flatTexts("4294967295", "9.22337203255981E18", "9.22337203255981E18")},
@@ -134,11 +160,15 @@ TEST_P(GeneratorTest, GivesTheTriple)
 TEST_P(GeneratorTest, DrawsTheTriangleToScale)
 {
     const GeneratorCase &c = GetParam();
-    const TripleFigure figure = tripleFigure(c.triple);
-    EXPECT_EQ(figure.rise, c.rise);
-    EXPECT_EQ(figure.yBase, c.yBase);
-    EXPECT_EQ(figure.outline, c.outline);
-    EXPECT_EQ(figure.texts, c.texts);
+    const core::Figure figure = tripleFigure(c.triple, kWidth, kHeight);
+    EXPECT_EQ(figure.width, kWidth);
+    EXPECT_EQ(figure.height, kHeight);
+    ASSERT_EQ(figure.paths.size(), 1u);
+    const core::Path &outline = figure.paths[0];
+    EXPECT_EQ(outline, c.outline);
+    EXPECT_EQ(outline[0].y, c.yBase);
+    EXPECT_EQ(outline[0].y - outline[2].y, c.rise);
+    EXPECT_EQ(textsOf(figure), c.texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GeneratorTest, testing::ValuesIn(kGeneratorCases),
@@ -191,13 +221,17 @@ TEST(TripleFigure, StaysInScaleForEveryGeneratorPair)
     for (const std::int32_t u : generators) {
         for (const std::int32_t v : generators) {
             SCOPED_TRACE(testing::Message() << "u = " << u << ", v = " << v);
-            TripleFigure figure;
-            ASSERT_NO_THROW(figure = tripleFigure(tripleFromGenerators(u, v)));
-            EXPECT_GE(figure.rise, 0);
-            EXPECT_LE(figure.rise, 200);
-            EXPECT_EQ(figure.yBase, 100 + figure.rise / 2);
-            EXPECT_EQ(figure.texts[0].place, (Point {25, 100}));
-            EXPECT_EQ(figure.texts[2].place, (Point {150, 80}));
+            core::Figure figure;
+            ASSERT_NO_THROW(figure = tripleFigure(tripleFromGenerators(u, v), kWidth, kHeight));
+            ASSERT_EQ(figure.paths.size(), 1u);
+            const int yBase = figure.paths[0][0].y;
+            const int rise = yBase - figure.paths[0][2].y;
+            EXPECT_GE(rise, 0);
+            EXPECT_LE(rise, 200);
+            EXPECT_EQ(yBase, 100 + rise / 2);
+            ASSERT_EQ(figure.texts.size(), 3u);
+            EXPECT_EQ(figure.texts[0].at, (Point {25, 100}));
+            EXPECT_EQ(figure.texts[2].at, (Point {150, 80}));
         }
     }
 }

@@ -9,12 +9,17 @@
 
 using core::PiValue;
 using namespace triangle;
+using core::PlacedText;
+using core::Point;
 
-namespace triangle {
+namespace core {
 void PrintTo(const Point &p, std::ostream *os)
 {
     *os << "(" << p.x << ", " << p.y << ")";
 }
+} // namespace core
+
+namespace triangle {
 void PrintTo(const ControlPlace &p, std::ostream *os)
 {
     *os << "Left " << p.left << ", Top " << p.top;
@@ -41,18 +46,30 @@ Values solvedFrom(const char *a, const char *C, const char *b, const char *A, co
     return done.values;
 }
 
+// The description of the figure drawn from the same values.
+std::string describe(const Values &v, bool solved, double displayFactor)
+{
+    return FigureDescription(v, solved, displayFactor,
+                             TriangleDrawing(v, solved, displayFactor, kWidth, kHeight).figure);
+}
+
+struct ExpectedText
+{
+    Point at;
+    std::string text;
+};
+
 struct Expected
 {
     Point C, B, A;
-    std::vector<PlacedText> texts;
+    std::vector<ExpectedText> texts;
 };
 
-void expectFigure(const Figure &figure, const Expected &expected)
+void expectFigure(const Drawing &drawing, const Expected &expected)
 {
-    ASSERT_TRUE(figure.outline.has_value());
-    EXPECT_EQ(figure.outline->C, expected.C);
-    EXPECT_EQ(figure.outline->B, expected.B);
-    EXPECT_EQ(figure.outline->A, expected.A);
+    const core::Figure &figure = drawing.figure;
+    ASSERT_EQ(figure.paths.size(), 1u);
+    EXPECT_EQ(figure.paths[0], (core::Path {expected.C, expected.B, expected.A, expected.C}));
     ASSERT_EQ(figure.texts.size(), expected.texts.size());
     for (std::size_t i = 0; i < expected.texts.size(); ++i) {
         EXPECT_EQ(figure.texts[i].text, expected.texts[i].text) << "text " << i;
@@ -72,9 +89,9 @@ TEST(TriangleFigure, DefaultTriangleNamesItsQuantities)
                               {{60, 250}, "Angle C"},
                               {{175, 61}, "Angle B"},
                               {{274, 250}, "Angle A"}}};
-    expectFigure(TriangleFigure(Values(), false, 0, kWidth, kHeight), expected);
+    expectFigure(TriangleDrawing(Values(), false, 0, kWidth, kHeight), expected);
     // Whatever the stored values, the picture is the default one while not solved.
-    expectFigure(TriangleFigure(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
+    expectFigure(TriangleDrawing(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
                                 kWidth, kHeight),
                  expected);
 }
@@ -83,7 +100,7 @@ TEST(TriangleFigure, RightTriangleInDegrees)
 {
     const Values v = solvedFrom("3", "0", "4", "0", "5", "0");
     // Legs of 150 and 200 pixels, B straight above C.
-    expectFigure(TriangleFigure(v, true, kDegreesShown, kWidth, kHeight),
+    expectFigure(TriangleDrawing(v, true, kDegreesShown, kWidth, kHeight),
                  {{74, 239},
                   {74, 89},
                   {274, 239},
@@ -94,7 +111,7 @@ TEST(TriangleFigure, RightTriangleInDegrees)
                    {{74, 74}, "B = 53.13"},
                    {{279, 245}, "A = 36.87"}}});
     // Ten times the size, the same outline.
-    expectFigure(TriangleFigure(solvedFrom("30", "0", "40", "0", "50", "0"), true, kDegreesShown,
+    expectFigure(TriangleDrawing(solvedFrom("30", "0", "40", "0", "50", "0"), true, kDegreesShown,
                                 kWidth, kHeight),
                  {{74, 239},
                   {74, 89},
@@ -109,8 +126,9 @@ TEST(TriangleFigure, RightTriangleInDegrees)
 
 TEST(TriangleFigure, AnglesInRadiansShowTwoDecimals)
 {
-    const Figure figure =
-            TriangleFigure(solvedFrom("3", "0", "4", "0", "5", "0"), true, 1, kWidth, kHeight);
+    const core::Figure figure =
+            TriangleDrawing(solvedFrom("3", "0", "4", "0", "5", "0"), true, 1, kWidth, kHeight)
+                    .figure;
     ASSERT_EQ(figure.texts.size(), 6u);
     EXPECT_EQ(figure.texts[3].text, "C = 1.57");
     EXPECT_EQ(figure.texts[4].text, "B = 0.93");
@@ -120,7 +138,7 @@ TEST(TriangleFigure, AnglesInRadiansShowTwoDecimals)
 TEST(TriangleFigure, ObtuseAngleAtC)
 {
     // a = 1, C = 120, b = 1: B is the leftmost point.
-    expectFigure(TriangleFigure(solvedFrom("1", "120", "1", "0", "0", "0"), true, kDegreesShown,
+    expectFigure(TriangleDrawing(solvedFrom("1", "120", "1", "0", "0", "0"), true, kDegreesShown,
                                 kWidth, kHeight),
                  {{134, 233},
                   {54, 93},
@@ -136,7 +154,7 @@ TEST(TriangleFigure, ObtuseAngleAtC)
 TEST(TriangleFigure, ObtuseAngleAtA)
 {
     // b = 1, A = 120, c = 1: C stays leftmost and B lies right of A.
-    expectFigure(TriangleFigure(solvedFrom("0", "0", "1", "120", "1", "0"), true, kDegreesShown,
+    expectFigure(TriangleDrawing(solvedFrom("0", "0", "1", "120", "1", "0"), true, kDegreesShown,
                                 kWidth, kHeight),
                  {{54, 233},
                   {295, 93},
@@ -156,15 +174,16 @@ TEST(TriangleFigure, RefusedInputDrawsWhatIsStored)
     v[kSidea] = 1;
     v[kSideb] = 2;
     v[kSidec] = 4;
-    const Figure figure = TriangleFigure(v, true, 1, kWidth, kHeight);
-    ASSERT_TRUE(figure.outline);
-    EXPECT_EQ(figure.outline->B.y, figure.outline->C.y);
-    EXPECT_EQ(figure.outline->A.y, figure.outline->C.y);
+    const core::Figure figure = TriangleDrawing(v, true, 1, kWidth, kHeight).figure;
+    ASSERT_EQ(figure.paths.size(), 1u);
+    const core::Path &outline = figure.paths[0]; // C, B, A, C
+    EXPECT_EQ(outline[1].y, outline[0].y);
+    EXPECT_EQ(outline[2].y, outline[0].y);
 }
 
 TEST(TriangleFigure, ControlPlacesInBothModes)
 {
-    const Figure unsolved = TriangleFigure(Values(), false, 0, kWidth, kHeight);
+    const Drawing unsolved = TriangleDrawing(Values(), false, 0, kWidth, kHeight);
     const std::array<ControlPlace, 6> underNames {
             {{318, 200}, {385, 276}, {446, 200}, {494, 299}, {395, 107}, {278, 299}}};
     EXPECT_EQ(unsolved.edits, underNames);
@@ -173,7 +192,7 @@ TEST(TriangleFigure, ControlPlacesInBothModes)
 
     for (const Values &v : {solvedFrom("3", "0", "4", "0", "5", "0"),
                             solvedFrom("1", "120", "1", "0", "0", "0"), Values()}) {
-        const Figure solved = TriangleFigure(v, true, kDegreesShown, kWidth, kHeight);
+        const Drawing solved = TriangleDrawing(v, true, kDegreesShown, kWidth, kHeight);
         const std::array<ControlPlace, 6> inARow {
                 {{250, 40}, {300, 40}, {350, 40}, {400, 40}, {450, 40}, {500, 40}}};
         EXPECT_EQ(solved.edits, inARow);
@@ -192,14 +211,15 @@ TEST(TriangleFigure, SidesAddingUpToZeroDrawNothing)
     v[kSideb] = 1;
     v[kSidec] = -2;
     v[kAngleC] = 1;
-    Figure figure;
-    EXPECT_NO_THROW(figure = TriangleFigure(v, true, 1, kWidth, kHeight));
-    EXPECT_FALSE(figure.outline);
-    EXPECT_TRUE(figure.texts.empty());
-    EXPECT_TRUE(figure.letterLefts) << "the edits still move into their row";
+    Drawing drawing;
+    EXPECT_NO_THROW(drawing = TriangleDrawing(v, true, 1, kWidth, kHeight));
+    EXPECT_TRUE(drawing.figure.paths.empty());
+    EXPECT_TRUE(drawing.figure.texts.empty());
+    EXPECT_TRUE(drawing.letterLefts) << "the edits still move into their row";
+    core::Figure figure;
     // An empty solved state, as after a refusal with nothing stored, is the same.
-    EXPECT_NO_THROW(figure = TriangleFigure(Values(), true, 1, kWidth, kHeight));
-    EXPECT_FALSE(figure.outline);
+    EXPECT_NO_THROW(figure = TriangleDrawing(Values(), true, 1, kWidth, kHeight).figure);
+    EXPECT_TRUE(figure.paths.empty());
 }
 
 TEST(TriangleFigure, ValuesTooLargeToRoundShowUnrounded)
@@ -211,8 +231,8 @@ TEST(TriangleFigure, ValuesTooLargeToRoundShowUnrounded)
     v[kAngleC] = 1;
     v[kAngleA] = 1e300; // beyond the double range once shown in degrees
     v[kAngleB] = -25000000;
-    Figure figure;
-    EXPECT_NO_THROW(figure = TriangleFigure(v, true, kDegreesShown, kWidth, kHeight));
+    core::Figure figure;
+    EXPECT_NO_THROW(figure = TriangleDrawing(v, true, kDegreesShown, kWidth, kHeight).figure);
     ASSERT_EQ(figure.texts.size(), 6u);
     EXPECT_EQ(figure.texts[0].text, " a = 21474836.48 ");
     EXPECT_EQ(figure.texts[1].text, " c = 30000000 ");
@@ -234,9 +254,9 @@ TEST(TriangleFigure, PixelsBeyond32BitsAreLeftOut)
     v[kAngleC] = 1e-12;
     v[kAngleA] = 0.5;
     v[kAngleB] = 0.5;
-    Figure figure;
-    EXPECT_NO_THROW(figure = TriangleFigure(v, true, 1, kWidth, kHeight));
-    EXPECT_FALSE(figure.outline);
+    core::Figure figure;
+    EXPECT_NO_THROW(figure = TriangleDrawing(v, true, 1, kWidth, kHeight).figure);
+    EXPECT_TRUE(figure.paths.empty());
     ASSERT_EQ(figure.texts.size(), 3u);
     EXPECT_EQ(figure.texts[0].text, " b = 1 ");
     EXPECT_EQ(figure.texts[1].text, "C = 0");
@@ -244,13 +264,13 @@ TEST(TriangleFigure, PixelsBeyond32BitsAreLeftOut)
 
     // Everything beyond reach, and a sum so small that the scale leaves the double range.
     v[kAngleC] = 1;
-    EXPECT_NO_THROW(figure = TriangleFigure(v, true, 1, kWidth, kHeight));
-    EXPECT_FALSE(figure.outline);
+    EXPECT_NO_THROW(figure = TriangleDrawing(v, true, 1, kWidth, kHeight).figure);
+    EXPECT_TRUE(figure.paths.empty());
     EXPECT_TRUE(figure.texts.empty());
     Values tiny;
     tiny[kSidea] = 4.9e-324;
-    EXPECT_NO_THROW(figure = TriangleFigure(tiny, true, 1, kWidth, kHeight));
-    EXPECT_FALSE(figure.outline);
+    EXPECT_NO_THROW(figure = TriangleDrawing(tiny, true, 1, kWidth, kHeight).figure);
+    EXPECT_TRUE(figure.paths.empty());
     EXPECT_TRUE(figure.texts.empty());
 }
 
@@ -278,7 +298,7 @@ TEST_P(FigureDescriptionTest, SaysTheKindAndTheValuesAsLabelled)
     const DescriptionCase &c = GetParam();
     const auto &t = c.typed;
     const Values v = solvedFrom(t[0], t[1], t[2], t[3], t[4], t[5]);
-    EXPECT_EQ(FigureDescription(v, true, c.displayFactor, kWidth, kHeight), c.description);
+    EXPECT_EQ(describe(v, true, c.displayFactor), c.description);
 }
 
 const DescriptionCase kDescriptionCases[] {
@@ -324,10 +344,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FigureDescriptionTest, testing::ValuesIn(kDescri
 
 TEST(FigureDescription, DefaultTriangleAsksForValues)
 {
-    EXPECT_EQ(FigureDescription(Values(), false, 0, kWidth, kHeight),
+    EXPECT_EQ(describe(Values(), false, 0),
               "Default triangle: enter three values");
-    EXPECT_EQ(FigureDescription(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
-                                kWidth, kHeight),
+    EXPECT_EQ(describe(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown),
               "Default triangle: enter three values")
             << "not solved, the default picture is drawn whatever is stored";
 }
@@ -337,7 +356,7 @@ TEST(FigureDescription, WhatIsStoredWhenNoTriangleCanBeNamed)
     // An angle of 0 left by a fault part-way through solving: the outline still rises.
     Values partial = solvedFrom("3", "0", "4", "0", "5", "0");
     partial[kAngleB] = 0;
-    EXPECT_EQ(FigureDescription(partial, true, kDegreesShown, kWidth, kHeight),
+    EXPECT_EQ(describe(partial, true, kDegreesShown),
               "Figure with sides a = 3, b = 4, c = 5 and angles A = 36.87, B = 0, C = 90 degrees");
 
     Values zeroSum;
@@ -345,7 +364,7 @@ TEST(FigureDescription, WhatIsStoredWhenNoTriangleCanBeNamed)
     zeroSum[kSideb] = 1;
     zeroSum[kSidec] = -2;
     zeroSum[kAngleC] = 1;
-    EXPECT_EQ(FigureDescription(zeroSum, true, 1, kWidth, kHeight),
+    EXPECT_EQ(describe(zeroSum, true, 1),
               "Nothing drawn: the sides a = 1, b = 1, c = -2 cannot be drawn to scale");
 
     Values huge;
@@ -356,7 +375,7 @@ TEST(FigureDescription, WhatIsStoredWhenNoTriangleCanBeNamed)
     huge[kAngleA] = 1e300;
     huge[kAngleB] = -25000000;
     std::string text;
-    EXPECT_NO_THROW(text = FigureDescription(huge, true, kDegreesShown, kWidth, kHeight));
+    EXPECT_NO_THROW(text = describe(huge, true, kDegreesShown));
     EXPECT_EQ(text,
               "Figure with sides a = 21474836.48, b = 21474836.47, c = 30000000 and angles "
               "A = 5.72957795130824E301, B = -1432394487.82706, C = 57.3 degrees");

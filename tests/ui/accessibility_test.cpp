@@ -171,7 +171,7 @@ TEST_F(Accessibility, TheTriangleDescriptionFollowsACalculationEndedByAnError)
             << solved.toStdString();
 
     // Side a and angle C are read before angle B, which stops the calculation.
-    window.ESidea->setText(QStringLiteral("6"));
+    window.guard().writeText(window.ESidea, QStringLiteral("6"));
     enter(window.EAngleB, QStringLiteral("x"));
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(window.TriangleValues[triangle::kSidea], 6);
@@ -180,8 +180,8 @@ TEST_F(Accessibility, TheTriangleDescriptionFollowsACalculationEndedByAnError)
     EXPECT_TRUE(described.contains(QStringLiteral("a = 6"))) << described.toStdString();
     EXPECT_EQ(described.toStdString(),
               triangle::FigureDescription(window.TriangleValues, window.TriangleSolved,
-                                          window.AngleDisplayFactor, window.PBTriangle->width(),
-                                          window.PBTriangle->height()));
+                                          window.AngleDisplayFactor,
+                                          window.TriangleDrawing.figure));
 }
 
 TEST_F(Accessibility, ThePolygonDrawingIsDescribedWithItsCircles)

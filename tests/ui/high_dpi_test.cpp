@@ -100,7 +100,7 @@ TEST_F(HighDpi, TheDrawingsLinesCoverWholeLayoutPixels)
     }
 
     showPage(3);
-    window.SpinU->setText(QStringLiteral("2"));
+    window.guard().writeText(window.SpinU, QStringLiteral("2"));
     settle();
     // The triple 4, 3, 5: the long leg at y 175 from x 50 to 250, the short one up at x 50.
     const QImage triple = picture(window.PBTriple);
@@ -119,7 +119,7 @@ TEST_F(HighDpi, TextBackgroundsCoverWholeLayoutPixels)
     for (auto [edit, text] :
          {std::pair {window.ESidea, "3"}, {window.ESideb, "4"}, {window.ESidec, "5"}}) {
         edit->setFocus();
-        edit->setText(QString::fromLatin1(text));
+        window.guard().writeText(edit, QString::fromLatin1(text));
     }
     window.BCalculate->setFocus();
     settle();

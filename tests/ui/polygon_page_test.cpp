@@ -70,7 +70,7 @@ TEST_F(PolygonPageTest, DesignCaptionsUntilTheFirstUpdate)
 
 TEST_F(PolygonPageTest, EveryLabelShowsItsValue)
 {
-    window.NumSide->setText(QStringLiteral("7"));
+    window.guard().writeText(window.NumSide, QStringLiteral("7"));
     EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 128.57 degrees"));
     EXPECT_EQ(window.LExtAng->caption(), QStringLiteral("Exterior angle = 51.43 degrees"));
     EXPECT_EQ(window.LTotAng->caption(), QStringLiteral("Sum of interior angles = 900 degrees"));
@@ -83,7 +83,7 @@ TEST_F(PolygonPageTest, EveryLabelShowsItsValue)
     EXPECT_EQ(window.LArea->caption(), QStringLiteral("Area of polygon = 3.6339"));
     EXPECT_EQ(window.LName->caption(), QStringLiteral("HEPTAGON"));
 
-    window.SideLength->setText(QStringLiteral("2"));
+    window.guard().writeText(window.SideLength, QStringLiteral("2"));
     EXPECT_EQ(window.LArea->caption(), QStringLiteral("Area of polygon = 14.5356"))
             << "the length's change updates too: four times the area";
     EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 128.57 degrees"));
@@ -114,9 +114,9 @@ class CorrectionTest : public PolygonPageTest, public testing::WithParamInterfac
 TEST_P(CorrectionTest, TextsAreCorrectedAndThePageShowsTheirValues)
 {
     const CorrectionCase &c = GetParam();
-    window.NumSide->setText(QStringLiteral("5"));
-    window.SideLength->setText(QString::fromLatin1(c.length));
-    window.NumSide->setText(QString::fromLatin1(c.count));
+    window.guard().writeText(window.NumSide, QStringLiteral("5"));
+    window.guard().writeText(window.SideLength, QString::fromLatin1(c.length));
+    window.guard().writeText(window.NumSide, QString::fromLatin1(c.count));
     EXPECT_EQ(window.NumSide->text(), QString::fromLatin1(c.countAfter));
     EXPECT_EQ(window.SideLength->text(), QString::fromLatin1(c.lengthAfter));
     EXPECT_EQ(results(), expectedResults(c.n, c.l));
@@ -140,25 +140,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PolygonPageTest, LengthTypedPastThePerimeterLimitResets)
 {
-    window.NumSide->setText(QStringLiteral("400"));
-    window.SideLength->setText(QStringLiteral("4.01"));
+    window.guard().writeText(window.NumSide, QStringLiteral("400"));
+    window.guard().writeText(window.SideLength, QStringLiteral("4.01"));
     EXPECT_EQ(window.SideLength->text(), QStringLiteral("1"));
     EXPECT_EQ(results(), expectedResults(400, 1));
-    window.SideLength->setText(QStringLiteral("4"));
+    window.guard().writeText(window.SideLength, QStringLiteral("4"));
     EXPECT_EQ(window.SideLength->text(), QStringLiteral("4"));
     EXPECT_EQ(results(), expectedResults(400, 4));
 }
 
 TEST_F(PolygonPageTest, HiddenCircleLabelsStillChange)
 {
-    window.NumSide->setText(QStringLiteral("4"));
+    window.guard().writeText(window.NumSide, QStringLiteral("4"));
     EXPECT_TRUE(window.LInnerR->isHidden());
     EXPECT_TRUE(window.LInnerA->isHidden());
     EXPECT_TRUE(window.LOuterR->isHidden());
     EXPECT_TRUE(window.LOuterA->isHidden());
     EXPECT_FALSE(window.LBigPi->isHidden()) << "the bounds stay in view";
     EXPECT_FALSE(window.LSmallPi->isHidden());
-    window.SideLength->setText(QStringLiteral("2"));
+    window.guard().writeText(window.SideLength, QStringLiteral("2"));
     EXPECT_EQ(window.LInnerR->caption(), QStringLiteral("Radius, Inner Circle = 1"));
     EXPECT_EQ(window.LOuterA->caption(), QStringLiteral("Area, Outer Circle   = 6.283"));
 
@@ -183,11 +183,11 @@ TEST_F(PolygonPageTest, HiddenCircleLabelsStillChange)
 TEST_F(PolygonPageTest, AnUpdateResetsTheSendButtonAFailedOneDoesNot)
 {
     window.BPlyToMemo->setText(QStringLiteral("Sent"));
-    window.NumSide->setText(QStringLiteral("6"));
+    window.guard().writeText(window.NumSide, QStringLiteral("6"));
     EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Send to Last Page"));
 
     window.BPlyToMemo->setText(QStringLiteral("Sent"));
-    window.SideLength->setText(QStringLiteral("abc"));
+    window.guard().writeText(window.SideLength, QStringLiteral("abc"));
     EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Sent"));
     window.FlagIn->click();
     EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Sent"));
@@ -197,12 +197,12 @@ TEST_F(PolygonPageTest, AnUpdateResetsTheSendButtonAFailedOneDoesNot)
 // the flags and the send button keep what they had, and a correction already made stays.
 TEST_F(PolygonPageTest, TextsThatAreNoNumbersGiveTheConversionBox)
 {
-    window.NumSide->setText(QStringLiteral("8"));
+    window.guard().writeText(window.NumSide, QStringLiteral("8"));
     const std::vector<QString> before = results();
 
-    window.NumSide->setText(QStringLiteral("-"));
-    window.NumSide->setText(QStringLiteral("8x"));
-    window.SideLength->setText(QStringLiteral("1,5"));
+    window.guard().writeText(window.NumSide, QStringLiteral("-"));
+    window.guard().writeText(window.NumSide, QStringLiteral("8x"));
+    window.guard().writeText(window.SideLength, QStringLiteral("1,5"));
     window.FlagOut->click();
     ASSERT_EQ(messages.boxes.size(), 4u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'-' is not a valid integer value."));
@@ -215,7 +215,7 @@ TEST_F(PolygonPageTest, TextsThatAreNoNumbersGiveTheConversionBox)
     EXPECT_TRUE(window.LOuterR->isHidden());
 
     messages.boxes.clear();
-    window.NumSide->setText(QStringLiteral("8"));
+    window.guard().writeText(window.NumSide, QStringLiteral("8"));
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'1,5' is not a valid floating point value."));
     EXPECT_EQ(results(), before);
@@ -223,7 +223,7 @@ TEST_F(PolygonPageTest, TextsThatAreNoNumbersGiveTheConversionBox)
     // A count of 1000 is corrected before the length fails: the nested run that the correction
     // raises fails, and its error ends the run that wrote it, with one box for the one action.
     messages.boxes.clear();
-    window.NumSide->setText(QStringLiteral("1000"));
+    window.guard().writeText(window.NumSide, QStringLiteral("1000"));
     EXPECT_EQ(window.NumSide->text(), QStringLiteral("999"));
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'1,5' is not a valid floating point value."));
@@ -250,8 +250,8 @@ TEST_P(NoPolygonPageTest, NoBoxAndNoValue)
 {
     window.BPlyToMemo->setText(QStringLiteral("Sent"));
     window.FlagIn->setChecked(true);
-    window.SideLength->setText(QString::fromLatin1(GetParam().length));
-    window.NumSide->setText(QString::fromLatin1(GetParam().count));
+    window.guard().writeText(window.SideLength, QString::fromLatin1(GetParam().length));
+    window.guard().writeText(window.NumSide, QString::fromLatin1(GetParam().count));
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_EQ(window.LName->caption(), QStringLiteral("NO POLYGON"));
     EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = "));
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NoPolygonPageTest,
 TEST_F(PolygonPageTest, TheDrawingFollowsTheCountAndTheCircleFlags)
 {
     showPage(kPolygonsPage);
-    window.NumSide->setText(QStringLiteral("4"));
+    window.guard().writeText(window.NumSide, QStringLiteral("4"));
     settle();
     QImage image = drawing();
     EXPECT_TRUE(inked(image, 205, 73));
@@ -296,9 +296,9 @@ TEST_F(PolygonPageTest, TheDrawingFollowsTheCountAndTheCircleFlags)
     EXPECT_TRUE(inked(image, 205, 137)) << "the inscribed circle meets the right side";
     EXPECT_TRUE(inked(image, 141, 73));
 
-    window.SideLength->setText(QStringLiteral("3"));
+    window.guard().writeText(window.SideLength, QStringLiteral("3"));
     EXPECT_EQ(drawing(), image) << "the length plays no part";
-    window.NumSide->setText(QStringLiteral("3"));
+    window.guard().writeText(window.NumSide, QStringLiteral("3"));
     image = drawing();
     EXPECT_TRUE(inked(image, 141, 46));
     EXPECT_FALSE(inked(image, 77, 201)) << "the square is gone";
@@ -309,7 +309,7 @@ TEST_F(PolygonPageTest, ATextThatIsNoNumberDrawsNothingAndShowsNoBox)
 {
     showPage(kPolygonsPage);
     window.FlagOut->click();
-    window.NumSide->setText(QStringLiteral("12-"));
+    window.guard().writeText(window.NumSide, QStringLiteral("12-"));
     ASSERT_EQ(messages.boxes.size(), 1u) << "the update's conversion box only";
     const QImage image = drawing();
     for (int x = 0; x < image.width(); ++x)

@@ -95,8 +95,8 @@ TEST_P(PythUpdateTest, StoresTheTripleAndResetsTheSendCaption)
 {
     const UpdateCase &c = GetParam();
     window.BPythToMemo->setText(kSent);
-    window.SpinV->setText(QString::fromLatin1(c.v));
-    window.SpinU->setText(QString::fromLatin1(c.u));
+    window.guard().writeText(window.SpinV, QString::fromLatin1(c.v));
+    window.guard().writeText(window.SpinU, QString::fromLatin1(c.u));
     EXPECT_EQ(window.SpinU->text(), QString::fromLatin1(c.uAfter));
     EXPECT_EQ(window.SpinV->text(), QString::fromLatin1(c.vAfter));
     expectTriple(c.triple);
@@ -140,8 +140,8 @@ class PythUpdateErrorTest : public PythPageTest, public testing::WithParamInterf
 
 TEST_P(PythUpdateErrorTest, KeepsThePreviousTripleCaptionAndDrawing)
 {
-    window.SpinU->setText(QStringLiteral("3"));
-    window.SpinV->setText(QStringLiteral("2"));
+    window.guard().writeText(window.SpinU, QStringLiteral("3"));
+    window.guard().writeText(window.SpinV, QStringLiteral("2"));
     window.BPythToMemo->setText(kSent);
     const QImage before = drawing();
 
@@ -150,7 +150,7 @@ TEST_P(PythUpdateErrorTest, KeepsThePreviousTripleCaptionAndDrawing)
         SCOPED_TRACE(spin->objectName().toStdString());
         messages.boxes.clear();
         const QString previous = spin->text();
-        spin->setText(typed);
+        window.guard().writeText(spin, typed);
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].icon, QMessageBox::Critical);
         EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Figurama"));
@@ -159,7 +159,7 @@ TEST_P(PythUpdateErrorTest, KeepsThePreviousTripleCaptionAndDrawing)
         expectTriple({12, 5, 13});
         EXPECT_EQ(window.BPythToMemo->text(), kSent);
         EXPECT_EQ(drawing(), before);
-        spin->setText(previous);
+        window.guard().writeText(spin, previous);
         window.BPythToMemo->setText(kSent);
     }
 }
@@ -186,11 +186,11 @@ TEST_F(PythPageTest, EachUpdateRequestsOneDeferredRepaint)
 {
     settle();
     QSignalSpy paints(window.PBTriple, &ui::TPaintBox::paint);
-    window.SpinU->setText(QStringLiteral("2"));
+    window.guard().writeText(window.SpinU, QStringLiteral("2"));
     EXPECT_EQ(paints.count(), 0) << "not drawn inside the handler";
     settle();
     EXPECT_EQ(paints.count(), 1);
-    window.SpinU->setText(QString());
+    window.guard().writeText(window.SpinU, QString());
     settle();
     EXPECT_EQ(paints.count(), 2) << "the nested update's request and its own make one paint";
 }
@@ -321,9 +321,9 @@ TEST_P(PBTriplePaintTest, DrawsTheOutlineAndTheNumbersAtTheirPlaces)
 {
     const DrawingCase &c = GetParam();
     if (*c.u)
-        window.SpinU->setText(QString::fromLatin1(c.u));
+        window.guard().writeText(window.SpinU, QString::fromLatin1(c.u));
     if (*c.v)
-        window.SpinV->setText(QString::fromLatin1(c.v));
+        window.guard().writeText(window.SpinV, QString::fromLatin1(c.v));
     const QImage image = drawing();
     ASSERT_EQ(image.size(), QSize(300, 220));
 

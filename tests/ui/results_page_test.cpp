@@ -1,6 +1,7 @@
 #include "core/errors.h"
 
 #include "expect_throw_msg.h"
+#include "file_faults.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -11,11 +12,9 @@
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -156,46 +155,29 @@ TEST_F(ResultsTest, AReadOnlyFileIsLeftAsItWas)
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Cannot create file FIGURAMA.TXT."));
 }
 
-// A write that fails part-way, as on a full disk: here the process may write no file larger
-// than a few kilobytes.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_previous;
-    void (*m_previousHandler)(int);
-};
-
+// Small contents fail only when their one buffer is flushed, large ones part-way through.
 TEST_F(ResultsTest, AWriteThatFailsPartWayLeavesTheOldFileWhole)
 {
     const QByteArray old(3000, 'o');
     writeFile("FIGURAMA.TXT", old);
     showPage(4);
-    window.Memo1->setPlainText(QString(100000, u'n'));
-    {
-        FileSizeLimit limit(4096);
-        click(window.BSaveAll);
+    for (const int size : {10000, 100000}) {
+        SCOPED_TRACE(size);
+        messages.boxes.clear();
+        window.BSaveAll->setText(QStringLiteral("Save information to FIGURAMA.TXT"));
+        window.Memo1->setPlainText(QString(size, u'n'));
+        {
+            FileSizeLimit limit(4096);
+            click(window.BSaveAll);
+        }
+        EXPECT_EQ(readFile("FIGURAMA.TXT"), old);
+        EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList {"FIGURAMA.TXT"})
+                << "no leftovers";
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text,
+                  QStringLiteral("Cannot write file FIGURAMA.TXT: File too large."));
+        EXPECT_EQ(window.BSaveAll->text(), QStringLiteral("Save information to FIGURAMA.TXT"));
     }
-    EXPECT_EQ(readFile("FIGURAMA.TXT"), old);
-    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList {"FIGURAMA.TXT"}) << "no leftovers";
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_TRUE(messages.boxes[0].text.startsWith(QStringLiteral("Cannot write file FIGURAMA.TXT")))
-            << messages.boxes[0].text.toStdString();
-    EXPECT_EQ(window.BSaveAll->text(), QStringLiteral("Save information to FIGURAMA.TXT"));
 }
 
 TEST_F(ResultsTest, TheWindowsPictureIsAnUncompressedBitmapOfItsClientArea)

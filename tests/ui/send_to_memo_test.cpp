@@ -126,8 +126,8 @@ TEST_F(SendTest, PolygonBeforeAnyUpdateCopiesTheDesignCaptions)
 TEST_F(SendTest, PolygonAfterAnUpdateCopiesWhatThePageShows)
 {
     showPage(2);
-    window.NumSide->setText(QStringLiteral("4"));
-    window.SideLength->setText(QStringLiteral("2"));
+    window.guard().writeText(window.NumSide, QStringLiteral("4"));
+    window.guard().writeText(window.SideLength, QStringLiteral("2"));
     click(window.BPlyToMemo);
     EXPECT_EQ(memoLines(),
               (QStringList { kStars, "Polygon Creator", "SQUARE,  (4 sides)",
@@ -137,7 +137,7 @@ TEST_F(SendTest, PolygonAfterAnUpdateCopiesWhatThePageShows)
                              "Radius, Outer Circle = 1.414  Area, Outer Circle   = 6.283",
                              "Radius, Inner Circle = 1  Area, Inner Circle   = 3.142",
                              "Pi:  Upper Bound = 4  Lower Bound = 2.82843", kStars }));
-    window.SideLength->setText(QStringLiteral("3"));
+    window.guard().writeText(window.SideLength, QStringLiteral("3"));
     EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Send to Last Page"));
 }
 

@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +65,34 @@ TEST(StartUp, ClosingTheWindowEndsTheProgramWithExitCodeZero)
     window.show();
     QTimer::singleShot(0, &window, &QWidget::close);
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// Started where there is no display to open its window on, the program says so in one line
+// and ends with exit code 1: with no display named at all, and with one named that is not there.
+TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLine)
+{
+    // A display number that no server on this machine has.
+    int unused = 900;
+    for (struct stat st {}; stat(("/tmp/.X11-unix/X" + std::to_string(unused)).c_str(), &st) == 0;)
+        ++unused;
+    for (const QString &display : {QString(), QStringLiteral(":%1").arg(unused)}) {
+        SCOPED_TRACE(display.toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(FIGURAMA_PROGRAM), {});
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "no abort";
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_EQ(program.readAllStandardError().toStdString(),
+                  "figurama: no graphical display: run it in a desktop session, or under "
+                  "`xvfb-run -a` for a test\n");
+        EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
+    }
 }
 
 } // namespace

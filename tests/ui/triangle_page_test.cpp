@@ -117,9 +117,9 @@ TEST_F(TrianglePage, ThreeSidesTypedAreSolvedAndDrawnWithTheEditsInARow)
 
 TEST_F(TrianglePage, TheCalculationOnlyAsksForARepaint)
 {
-    window.ESidea->setText(QStringLiteral("3"));
-    window.ESideb->setText(QStringLiteral("4"));
-    window.ESidec->setText(QStringLiteral("5"));
+    window.guard().writeText(window.ESidea, QStringLiteral("3"));
+    window.guard().writeText(window.ESideb, QStringLiteral("4"));
+    window.guard().writeText(window.ESidec, QStringLiteral("5"));
     window.BCalculateClick(window.BCalculate);
     EXPECT_TRUE(window.TriangleSolved);
     EXPECT_EQ(editPlaces(), kUnderNames) << "nothing is drawn inside the handler";
@@ -213,7 +213,7 @@ TEST_F(TrianglePage, ResetRestoresTheDefaultPicture)
     window.BTriToMemo->setText(QStringLiteral("Sent."));
     settle();
     EXPECT_EQ(window.BTriToMemo->text(), QStringLiteral("Sent.")) << "a solved paint leaves it";
-    window.EAngleB->setText(QStringLiteral("200"));
+    window.guard().writeText(window.EAngleB, QStringLiteral("200"));
     window.BCalculateClick(window.BCalculate); // leaves EAngleB lime
     const QString lastLine = values();
 
@@ -287,9 +287,9 @@ TEST_F(TrianglePage, AnErrorPartWayLeavesWhatWasDoneBeforeIt)
     click(window.DegRad);
     ASSERT_TRUE(messages.boxes.empty());
     // Read in the order a, C, b: a blank side a, an angle C above 180 degrees, then no number.
-    window.ESidea->setText(QString());
-    window.EAngleC->setText(QStringLiteral("190"));
-    window.ESideb->setText(QStringLiteral("4;"));
+    window.guard().writeText(window.ESidea, QString());
+    window.guard().writeText(window.EAngleC, QStringLiteral("190"));
+    window.guard().writeText(window.ESideb, QStringLiteral("4;"));
     const QString lineBefore = values();
     click(window.BCalculate);
     ASSERT_EQ(messages.boxes.size(), 1u);
@@ -303,10 +303,10 @@ TEST_F(TrianglePage, AnErrorPartWayLeavesWhatWasDoneBeforeIt)
 
     // Two sides and an angle that show the second-solution box, then fail inside the rule:
     // the box stays shown and the status line keeps its caption.
-    window.EAngleC->setText(QString());
-    window.ESidea->setText(QStringLiteral("-4"));
-    window.ESideb->setText(QStringLiteral("10"));
-    window.EAngleA->setText(QStringLiteral("-30"));
+    window.guard().writeText(window.EAngleC, QString());
+    window.guard().writeText(window.ESidea, QStringLiteral("-4"));
+    window.guard().writeText(window.ESideb, QStringLiteral("10"));
+    window.guard().writeText(window.EAngleA, QStringLiteral("-30"));
     click(window.BCalculate);
     ASSERT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(messages.boxes[1].text, QStringLiteral("Invalid floating point operation."));
@@ -360,6 +360,7 @@ TEST_F(TrianglePage, PaintNeverFails)
         for (int index = 1; index <= 6; ++index)
             window.TriangleValues[index] = v[index - 1];
         window.TriangleSolved = true;
+        window.UpdateTriangleDrawing();
         window.PBTriangle->update();
         settle();
         const QImage image = window.PBTriangle->grab().toImage();

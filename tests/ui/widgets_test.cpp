@@ -1,4 +1,5 @@
-#include "ui/canvas.h"
+#include "ui/action_guard.h"
+#include "ui/figure_painter.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/spin_edit.h"
@@ -104,19 +105,18 @@ TEST_F(LabelTest, ACaptionTooLongForAFixedOneLineBoxIsShownWhole)
     EXPECT_TRUE(inkInColumn(image, image.width() / 2, Qt::white));
 }
 
-TEST(Canvas, TextHasItsTopLeftCornerAtThePointOnAnOpaqueBackground)
+TEST(FigurePainter, TextHasItsTopLeftCornerAtThePointOnAnOpaqueBackground)
 {
     QImage image(100, 60, QImage::Format_RGB32);
     image.fill(Qt::white);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
+    core::Figure figure;
+    figure.paths.push_back({{0, 30}, {99, 30}});
+    figure.texts.push_back({{20, 25}, " x ", ui::fromQFont(font), {0, 0, 255}});
     {
         QPainter painter(&image);
-        painter.setFont(font);
-        ui::Canvas canvas(painter, QColor(0, 0, 255));
-        canvas.moveTo(0, 30);
-        canvas.lineTo(99, 30);
-        canvas.textOut(20, 25, QStringLiteral(" x "));
+        ui::paintFigure(painter, figure);
     }
     const QFontMetrics metrics(font);
     EXPECT_EQ(image.pixelColor(20, 25), QColor(0, 0, 255)) << "fill starts at the point";
@@ -142,6 +142,7 @@ protected:
     }
 
     QWidget window;
+    ui::ActionGuard guard {&window};
     ui::Edit *edit;
     ui::Edit *other;
 };
@@ -183,12 +184,12 @@ TEST_F(EditTest, AMaximumLengthTakesACharacterWholeOrNotAtAll)
 {
     const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80"); // two UTF-16 units
     edit->setMaxLength(5);
-    edit->setText(QStringLiteral("1.23"));
+    guard.writeText(edit, QStringLiteral("1.23"));
     edit->setFocus(Qt::TabFocusReason);
     edit->end(false);
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("1.23"));
-    edit->setText(QStringLiteral("1.2"));
+    guard.writeText(edit, QStringLiteral("1.2"));
     QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, emoji, Qt::NoModifier);
     EXPECT_EQ(edit->text(), QStringLiteral("1.2") + emoji);
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+class Edit;
+class MessageService;
+class SpinEdit;
+
+// The rules of one user action, kept in one place:
+// - run() runs a handler. A core::Error that escapes it ends it there and shows the standard
+//   error box; this is the program's only catch of those errors.
+// - A handler writes a wired control's text only through writeText(), as the controls offer no
+//   other write. The write runs the control's change handler nested inside it; an error there
+//   shows no box of its own but is rethrown from writeText(), so the writing handler ends right
+//   there too and the action shows one box.
+// - A mouse press moves the focus before it reaches the control pressed. When leaving the old
+//   control ends in an error box, the press, its release and its context menu go no further.
+class ActionGuard : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Guards the handlers of window, which outlives the guard. Boxes go to the standard service
+    // until setMessageService() names another.
+    explicit ActionGuard(QWidget *window);
+    ~ActionGuard() override;
+
+    // The guard does not own the service; a test installs one that records the boxes.
+    void setMessageService(MessageService *service);
+    MessageService &messages() const { return *m_messages; }
+
+    void run(const std::function<void()> &handler);
+
+    void writeText(Edit *control, const QString &text);
+    void writeText(SpinEdit *control, const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool inWindow(const QObject *object) const;
+    void raiseNestedError();
+
+    QWidget *m_window;
+    MessageService *m_messages;
+    int m_errorBoxes = 0;
+    int m_handlerDepth = 0;
+    std::exception_ptr m_nestedError;
+    // Set when a mouse press or wheel turn took the focus from a control: the error boxes shown
+    // before its leaving ran. The pressed control whose press was dropped then.
+    std::optional<int> m_errorBoxesBeforeFocusMove;
+    QPointer<QObject> m_droppedPress;
+};
+
+} // namespace ui
