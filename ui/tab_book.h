@@ -199,6 +199,9 @@ private:
     void setTabOrders();
     void nameControls();
     void connectEvents();
+    // Brings a window in the normal state back to its layout's size, now or a moment later.
+    void keepLayoutSize();
+    void checkSizeSoon();
 
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
@@ -212,4 +215,6 @@ private:
 
     ui::ActionGuard m_guard {this};
     bool m_activated = false;
+    static constexpr int kSizeCheckDelay = 100; // milliseconds
+    bool m_sizeCheckPending = false;
 };
