@@ -80,12 +80,15 @@ struct Figure
     std::vector<Path> paths;
     std::vector<PlacedText> texts;
 
-    // The number of line segments in the paths.
+    // The number of line segments in the paths between two different points: what a vector
+    // file draws. A point repeated in a path adds a segment of no length, which draws only the
+    // pixel that the segments on either side of it draw already.
     std::size_t segmentCount() const
     {
         std::size_t count = 0;
         for (const Path &path : paths)
-            count += path.empty() ? 0 : path.size() - 1;
+            for (std::size_t i = 1; i < path.size(); ++i)
+                count += path[i] != path[i - 1] ? 1 : 0;
         return count;
     }
 };

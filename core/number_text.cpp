@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include "errors.h"
+#include "isolated_text.h"
 
 #include <algorithm>
 #include <array>
@@ -49,12 +50,13 @@ std::size_t prefixOfCharacters(std::string_view text, std::size_t count)
 
 [[noreturn]] void throwNotFloat(std::string_view text)
 {
-    throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+    // The text as typed, set apart where it holds direction controls (see isolatedText).
+    throw ConversionError("'" + isolatedText(text) + "' is not a valid floating point value");
 }
 
 [[noreturn]] void throwNotInteger(std::string_view text)
 {
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConversionError("'" + isolatedText(text) + "' is not a valid integer value");
 }
 
 } // namespace

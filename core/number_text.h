@@ -31,8 +31,8 @@ std::string NumberText(Extended x);
 // (a lone separator reads as 0), an optional exponent (E or e, optional sign, digits), trailing
 // spaces. ParseNumber("1e3  ") == 1000.
 // Throws ConversionError "'<text>' is not a valid floating point value" for any other form or a
-// value beyond the extended range, and FloatingPointError (overflow) for a value that fits the
-// extended range but not a double.
+// value beyond the extended range (the text as isolatedText gives it), and FloatingPointError
+// (overflow) for a value that fits the extended range but not a double.
 double ParseNumber(std::string_view text);
 
 // ParseNumber's grammar without the errors: no value when the text is not a number or its
@@ -42,7 +42,7 @@ std::optional<double> TryParseNumber(std::string_view text);
 // The whole number a control's text denotes: leading spaces, an optional sign, then decimal
 // digits or '$' and hexadecimal digits; nothing may follow. ParseInteger("$1F") == 31.
 // Throws ConversionError "'<text>' is not a valid integer value" for any other form or a value
-// outside the signed 32-bit range.
+// outside the signed 32-bit range (the text as isolatedText gives it).
 std::int32_t ParseInteger(std::string_view text);
 
 // ParseInteger's grammar without the error: no value when the text is not a whole number.

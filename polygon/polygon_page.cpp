@@ -22,12 +22,26 @@ void TTabBook::PolyUpdate(QObject *)
 {
     // Also when an error ends the update: the drawing reads the count's text as it stands.
     const ui::OnExit draw([this] { UpdatePolygonDrawing(); });
+    // What this run read, kept for the working when it ends, also with an error; it then
+    // stands over what a nested run kept.
+    polygon::UpdateRecord record;
+    record.updated = true;
+    record.countText = NumSide->text().toStdString();
+    record.lengthText = SideLength->text().toStdString();
+    const ui::OnExit keep([this, &record] {
+        m_polygonRecord = record;
+        workingChanged(WorkingPage::Polygons);
+    });
     // Each corrected text raises the control's change event inside the write, so the whole
     // update runs once more, nested, from the corrected texts, before this run goes on.
-    const auto count = polygon::readSideCount(NumSide->text().toStdString());
+    const auto count = polygon::readSideCount(record.countText);
+    record.n = count.value;
+    record.countCorrected = count.correctedText.has_value();
     if (count.correctedText)
         m_guard.writeText(NumSide, fromUtf8(*count.correctedText));
     const auto length = polygon::readSideLength(SideLength->text().toStdString(), count.value);
+    record.l = length.value;
+    record.lengthCorrected = length.correctedText.has_value();
     if (length.correctedText)
         m_guard.writeText(SideLength, fromUtf8(*length.correctedText));
 

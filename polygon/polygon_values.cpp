@@ -48,6 +48,35 @@ bool isPolygon(std::int32_t n, double l)
     return n >= 3 && l > 0;
 }
 
+Values polygonValues(std::int32_t n, double l)
+{
+    const Extended en = n;
+    const Extended el = l;
+    Values v;
+
+    // The interior angle is stored, and the exterior angle and the sum use the stored value.
+    v.interiorAngle = core::StoreDouble((en - 2) / en * 180);
+    v.exteriorAngle = core::StoreDouble(180 - static_cast<Extended>(v.interiorAngle));
+    v.angleSum = core::StoreDouble(en * v.interiorAngle);
+
+    // Circumscribed radius R from the half side over the sine of half the central angle, and
+    // the inscribed radius r from R; both stored before their squares and the bounds use them.
+    v.outerRadius = core::StoreDouble(core::Divide(el, 2 * std::sin(kPi / en)));
+    v.outerArea = core::StoreDouble(static_cast<Extended>(v.outerRadius) * v.outerRadius * kPi);
+    v.innerRadius = core::StoreDouble(std::cos(kPi / en) * v.outerRadius);
+    v.innerArea = core::StoreDouble(static_cast<Extended>(v.innerRadius) * v.innerRadius * kPi);
+
+    // The perimeter over the diameters of the two circles bounds pi from above and below.
+    const Extended perimeter = en * el;
+    v.upperBound = core::StoreDouble(core::Divide(perimeter, 2 * v.innerRadius));
+    v.lowerBound = core::StoreDouble(core::Divide(perimeter, 2 * v.outerRadius));
+
+    // The cotangent of half the central angle times n / 4 times the square of the side.
+    v.area = core::StoreDouble(core::Divide(std::cos(kPi / en), std::sin(kPi / en))
+                               * ((en / 4) * (el * el)));
+    return v;
+}
+
 Captions polygonCaptions(std::int32_t n, double l)
 {
     const std::string interior = "Interior angle = ";
@@ -67,38 +96,18 @@ Captions polygonCaptions(std::int32_t n, double l)
                 outerArea, innerRadius, innerArea, area,  "NO POLYGON"};
     }
 
-    const Extended en = n;
-    const Extended el = l;
+    const Values v = polygonValues(n, l);
     Captions c;
-
-    // The interior angle is stored, and the exterior angle and the sum use the stored value.
-    const double a = core::StoreDouble((en - 2) / en * 180);
-    c.interiorAngle = interior + shown(a, 2) + degrees;
-    c.exteriorAngle =
-            exterior + shown(core::StoreDouble(180 - static_cast<Extended>(a)), 2) + degrees;
-    c.angleSum = sum + shown(core::StoreDouble(en * a), 2) + degrees;
-
-    // Circumscribed radius R from the half side over the sine of half the central angle, and
-    // the inscribed radius r from R; both stored before their squares and the bounds use them.
-    const double outerR = core::StoreDouble(core::Divide(el, 2 * std::sin(kPi / en)));
-    const double outerA = core::StoreDouble(static_cast<Extended>(outerR) * outerR * kPi);
-    const double innerR = core::StoreDouble(std::cos(kPi / en) * outerR);
-    const double innerA = core::StoreDouble(static_cast<Extended>(innerR) * innerR * kPi);
-
-    // The perimeter over the diameters of the two circles bounds pi from above and below.
-    const Extended perimeter = en * el;
-    c.upperBound = upper + shown(core::StoreDouble(core::Divide(perimeter, 2 * innerR)), 5);
-    c.lowerBound = lower + shown(core::StoreDouble(core::Divide(perimeter, 2 * outerR)), 5);
-
-    c.outerRadius = outerRadius + shown(outerR, 3);
-    c.outerArea = outerArea + shown(outerA, 3);
-    c.innerRadius = innerRadius + shown(innerR, 3);
-    c.innerArea = innerArea + shown(innerA, 3);
-
-    // The cotangent of half the central angle times n / 4 times the square of the side.
-    const double polygonArea = core::StoreDouble(
-            core::Divide(std::cos(kPi / en), std::sin(kPi / en)) * ((en / 4) * (el * el)));
-    c.area = area + shown(polygonArea, 4);
+    c.interiorAngle = interior + shown(v.interiorAngle, 2) + degrees;
+    c.exteriorAngle = exterior + shown(v.exteriorAngle, 2) + degrees;
+    c.angleSum = sum + shown(v.angleSum, 2) + degrees;
+    c.upperBound = upper + shown(v.upperBound, 5);
+    c.lowerBound = lower + shown(v.lowerBound, 5);
+    c.outerRadius = outerRadius + shown(v.outerRadius, 3);
+    c.outerArea = outerArea + shown(v.outerArea, 3);
+    c.innerRadius = innerRadius + shown(v.innerRadius, 3);
+    c.innerArea = innerArea + shown(v.innerArea, 3);
+    c.area = area + shown(v.area, 4);
     c.name = PolyName(n);
     return c;
 }

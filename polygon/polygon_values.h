@@ -39,6 +39,27 @@ Reading<double> readSideLength(std::string_view text, std::int32_t n);
 // Whether n sides of length l make a polygon: at least three sides of positive length.
 bool isPolygon(std::int32_t n, double l);
 
+// The values of the regular polygon of n sides of length l, each as the double it is stored
+// as, in the order the page computes them. Angles in degrees.
+struct Values
+{
+    double interiorAngle = 0; // (n - 2) / n * 180
+    double exteriorAngle = 0; // 180 - interiorAngle
+    double angleSum = 0; // n * interiorAngle
+    double outerRadius = 0; // R = l / (2 sin(pi / n))
+    double outerArea = 0; // R * R * pi
+    double innerRadius = 0; // r = cos(pi / n) * R
+    double innerArea = 0; // r * r * pi
+    double upperBound = 0; // n * l / (2 r)
+    double lowerBound = 0; // n * l / (2 R)
+    double area = 0; // cot(pi / n) * n / 4 * l * l
+};
+
+// The values for n sides of length l that make a polygon (isPolygon). For other inputs, and
+// for n and l beyond the page's limits, it throws core::FloatingPointError where a formula has
+// no value. polygonValues(4, 2).outerRadius == 1.4142135623731 (about).
+Values polygonValues(std::int32_t n, double l);
+
 // Every caption the page computes, in the order it writes them.
 struct Captions
 {

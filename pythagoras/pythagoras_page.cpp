@@ -1,7 +1,9 @@
 #include "ui/tab_book.h"
 
+#include "core/number_text.h"
 #include "pythagoras/triple_figure.h"
 #include "ui/figure_painter.h"
+#include "ui/on_exit.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -15,15 +17,26 @@ void TTabBook::PythUpdate(QObject *)
     // the update here, and the triple, the caption and the drawing stay as they were.
     // A blank generator reads as 1 and gets "1" written back; that write raises the change
     // event, so the update runs once more, nested, and ends in the state this run goes on to.
-    const auto readGenerator = [this](ui::SpinEdit *spin) {
-        const pythagoras::GeneratorReading reading =
-                pythagoras::readGenerator(spin->text().toStdString());
+    // What this run read is kept for the working when it ends, also with an error.
+    pythagoras::UpdateRecord record;
+    record.updated = true;
+    const ui::OnExit keep([this, &record] {
+        m_tripleRecord = record;
+        workingChanged(WorkingPage::Triples);
+    });
+    const auto readGenerator = [this, &record](ui::SpinEdit *spin) {
+        const std::string text = spin->text().toStdString();
+        if (!core::IsBlank(text))
+            record.failedText = text;
+        const pythagoras::GeneratorReading reading = pythagoras::readGenerator(text);
         if (reading.correctedText)
             m_guard.writeText(spin, QString::fromStdString(*reading.correctedText));
         return reading.value;
     };
     const std::int32_t u = readGenerator(SpinU);
+    record.u = u;
     const std::int32_t v = readGenerator(SpinV);
+    record.v = v;
     PythTriple = pythagoras::tripleFromGenerators(u, v);
     UpdateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));

@@ -70,6 +70,11 @@ constexpr std::array<ControlPlace, 6> kEditsUnderNames {
 
 } // namespace
 
+std::string figureValueText(Extended value)
+{
+    return shown(value);
+}
+
 Drawing TriangleDrawing(const Values &values, bool solved, double angleDisplayFactor, int width,
                         int height, const core::FigureStyle &style)
 {

@@ -53,6 +53,11 @@ struct Drawing
 Drawing TriangleDrawing(const Values &values, bool solved, double angleDisplayFactor, int width,
                         int height, const core::FigureStyle &style = {});
 
+// A value as the solved figure labels it: at most two decimals, in the unit it is given in (an
+// angle times the display factor); one too large to round is shown as it is.
+// figureValueText(53.130102354156) == "53.13". Never throws.
+std::string figureValueText(long double value);
+
 // What that figure shows, in words and numbers, for a reader who cannot see it: the kind of
 // triangle (by its angles as shown, in whole hundredths of a degree) and the six values as
 // the figure labels them.

@@ -6,6 +6,7 @@
 #include "core/numeric.h"
 #include "triangle/calculation.h"
 #include "triangle/figure.h"
+#include "triangle/working.h"
 #include "ui/figure_painter.h"
 #include "ui/on_exit.h"
 
@@ -62,6 +63,9 @@ void TTabBook::BCalculateClick(QObject *)
     input.values = TriangleValues;
     input.solved = TriangleSolved;
     const triangle::Calculation done = triangle::Calculate(input);
+    // The working is written from what the calculation did; the guard adds an error's message.
+    m_triangleRecord = triangle::calculationRecord(done);
+    workingChanged(WorkingPage::Triangles);
 
     // What the calculation did, in the order it did it; up to its error, if one ended it.
     AngleFactor = done.angleFactor;
@@ -104,6 +108,9 @@ void TTabBook::BResetClick(QObject *)
         control->hide();
     UpdateTriangleDrawing();
     PBTriangle->update();
+    m_triangleRecord = triangle::CalculationRecord();
+    m_triangleRecord.event = triangle::CalculationRecord::Event::Reset;
+    workingChanged(WorkingPage::Triangles);
 }
 
 void TTabBook::UpdateTriangleDrawing()

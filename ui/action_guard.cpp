@@ -33,6 +33,11 @@ void ActionGuard::setMessageService(MessageService *service)
     m_messages = service;
 }
 
+void ActionGuard::setAfterAction(std::function<void(const QString &)> afterAction)
+{
+    m_afterAction = std::move(afterAction);
+}
+
 void ActionGuard::run(const std::function<void()> &handler)
 {
     // A handler that runs nested, inside another handler's text write, hands its error on to
@@ -50,6 +55,8 @@ void ActionGuard::run(const std::function<void()> &handler)
     --m_handlerDepth;
     if (!nested) {
         m_nestedError = nullptr;
+        if (m_afterAction)
+            m_afterAction(message);
         if (!message.isEmpty()) {
             ++m_errorBoxes;
             m_messages->showError(m_window, message);

@@ -41,6 +41,10 @@ public:
 
     void run(const std::function<void()> &handler);
 
+    // Called when each outermost action has ended, before its error box, with the error's
+    // message, or an empty text when it ran through: for what follows the state an action leaves.
+    void setAfterAction(std::function<void(const QString &errorMessage)> afterAction);
+
     void writeText(Edit *control, const QString &text);
     void writeText(SpinEdit *control, const QString &text);
 
@@ -56,6 +60,7 @@ private:
     int m_errorBoxes = 0;
     int m_handlerDepth = 0;
     std::exception_ptr m_nestedError;
+    std::function<void(const QString &)> m_afterAction;
     // Set when a mouse press or wheel turn took the focus from a control: the error boxes shown
     // before its leaving ran. The pressed control whose press was dropped then.
     std::optional<int> m_errorBoxesBeforeFocusMove;

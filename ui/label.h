@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ui/caption.h"
+
 #include <QLabel>
 
 namespace ui {
-
-// A caption as shown: "&&" stands for one ampersand, a single '&' marks a shortcut letter.
-QString shownCaption(const QString &caption);
 
 // A label paints its caption with its own background colour and wraps it at word boundaries
 // within its box. Unless fixed size, it fits its box to the caption whenever the caption

@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyleOptionSpinBox>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -97,6 +99,17 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
     if (!leavesForAnotherControl(event))
         return;
     setText(spinTextOnLeaving(text(), m_minimum, m_maximum));
+}
+
+void SpinEdit::paintEvent(QPaintEvent *)
+{
+    // The style draws a spin box's frame a pixel inside its box at the top and at the bottom;
+    // the frame is to fill the box, as an edit's does. The arrows centre in the taller frame.
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    option.rect.adjust(0, -1, 0, 1);
+    QStylePainter painter(this);
+    painter.drawComplexControl(QStyle::CC_SpinBox, option);
 }
 
 } // namespace ui

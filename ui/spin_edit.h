@@ -9,7 +9,7 @@ namespace ui {
 // keys step the value (the text as a whole number, or the minimum) and clamp it to the range.
 // Losing the focus brings a whole number outside the range to the nearest limit and leaves
 // any other text as it is. changed() fires on every change of the text. Like an edit, it holds
-// one line.
+// one line. Its frame fills its whole box.
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Written from a handler only through the guard, which hands back the change handler's

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/figure.h"
+#include "polygon/polygon_working.h"
 #include "pythagoras/triple.h"
+#include "pythagoras/triple_working.h"
 #include "triangle/figure.h"
 #include "triangle/values.h"
+#include "triangle/working.h"
 #include "ui/action_guard.h"
 #include "ui/bevel.h"
+#include "ui/control_table.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/memo.h"
@@ -15,12 +19,16 @@
 #include "ui/panel.h"
 #include "ui/spin_edit.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QPushButton;
 
@@ -29,8 +37,10 @@ struct Reading;
 }
 
 namespace ui {
+class DialogService;
 class WelcomePicture;
-}
+class WorkingWindow;
+} // namespace ui
 
 // The program's one window: the notebook "Figurama" with its five pages, every control of
 // every page as a member under its own name, the page state, and the handlers. Each handler
@@ -46,7 +56,7 @@ public:
     explicit TTabBook(QWidget *parent = nullptr);
     ~TTabBook() override;
 
-    static constexpr QSize kClientSize {602, 388};
+    static constexpr QSize kClientSize {ui::kWindowSpec.width, ui::kWindowSpec.height};
 
     // Boxes go through this service; a test installs its own. The window does not own it.
     void setMessageService(ui::MessageService *service) { m_guard.setMessageService(service); }
@@ -54,6 +64,10 @@ public:
 
     // Runs every handler, and every write of a wired control's text.
     ui::ActionGuard &guard() { return m_guard; }
+
+    // The file and print dialogs go through this service; a test installs its own. The window
+    // does not own it.
+    void setDialogService(ui::DialogService *service) { m_dialogs = service; }
 
     // The notebook and its pages.
     ui::Notebook *Figurama = nullptr;
@@ -183,25 +197,39 @@ public:
     void BSaveAllClick(QObject *Sender);
     void BPrintClick(QObject *Sender);
 
+    // The drawings' context menus, "Copy Figure", "Export Figure..." and "Print Figure...", and
+    // the memo's "Print..." (ui/figure_menu.cpp). Each works on the figure its paint box shows.
+    const core::Figure &figureOf(const ui::TPaintBox *box) const;
+    void CopyFigureClick(ui::TPaintBox *Sender);
+    void ExportFigureClick(ui::TPaintBox *Sender);
+    void PrintFigureClick(ui::TPaintBox *Sender);
+    void PrintMemoClick(QObject *Sender);
+
     // Window events.
     void FormActivate(QObject *Sender);
+
+    // The working of the three computing pages (ui/show_working.cpp): one window per page,
+    // opened from its drawing's context menu "Show Working" or with F9 on the page, and
+    // rewritten after every action that changes what the page computed.
+    enum class WorkingPage { Triangles, Polygons, Triples };
+    void showWorking(WorkingPage page);
+    // The page's working window, or null when it has not been opened.
+    ui::WorkingWindow *workingWindow(WorkingPage page) const;
+    core::Working working(WorkingPage page) const;
 
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void createWelcomePage(QWidget *page);
-    void createTrianglesPage(QWidget *page);
-    void createPolygonsPage(QWidget *page);
-    void createPythTriplesPage(QWidget *page);
-    void createSaveTextPage(QWidget *page);
-    void setTabOrders();
-    void nameControls();
+    // Binds each control member to the control of its name.
+    void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
     // Brings a window in the normal state back to its layout's size, now or a moment later.
     void keepLayoutSize();
     void checkSizeSoon();
+    void createFigureMenus();
+    void showMemoMenu(const QPoint &position);
 
     template<typename SenderType, typename Control>
     std::function<void()> guarded(void (TTabBook::*handler)(SenderType *), Control *sender)
@@ -209,12 +237,28 @@ private:
         return [this, handler, sender] { m_guard.run([&] { (this->*handler)(sender); }); };
     }
 
+    void createWorkingActions();
+    // Marks a page's working as changed; the windows follow once the action has ended.
+    void workingChanged(WorkingPage page);
+    // After each action: an error that ended it belongs to the page it changed.
+    void refreshWorking(const QString &errorMessage);
+
     // Appends a block to the memo with the acknowledgements of a send, then confirms it.
     void sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
                     const QString &sent);
 
     ui::ActionGuard m_guard {this};
+    ui::DialogService *m_dialogs;
+    QAction *m_printMemo = nullptr;
+    // The format last chosen for an export, offered first the next time.
+    QString m_exportFilter;
     bool m_activated = false;
     static constexpr int kSizeCheckDelay = 100; // milliseconds
     bool m_sizeCheckPending = false;
+    // What each page's last action did, as its working is written from.
+    triangle::CalculationRecord m_triangleRecord;
+    polygon::UpdateRecord m_polygonRecord;
+    pythagoras::UpdateRecord m_tripleRecord;
+    std::array<QPointer<ui::WorkingWindow>, 3> m_workingWindows;
+    std::array<bool, 3> m_workingChanged {};
 };

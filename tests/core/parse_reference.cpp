@@ -1,5 +1,7 @@
 #include "parse_reference.h"
 
+#include "core/isolated_text.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -166,12 +168,12 @@ std::optional<std::int32_t> integer(std::string_view text)
 
 std::string notANumberMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return "'" + core::isolatedText(text) + "' is not a valid floating point value";
 }
 
 std::string notAnIntegerMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return "'" + core::isolatedText(text) + "' is not a valid integer value";
 }
 
 std::string escaped(std::string_view text)

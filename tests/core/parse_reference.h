@@ -27,7 +27,8 @@ NumberOutcome number(std::string_view text, std::string_view separator);
 // outside the signed 32-bit range. integer("-$80000000") == INT32_MIN.
 std::optional<std::int32_t> integer(std::string_view text);
 
-// The conversion errors' messages, from the whole text.
+// The conversion errors' messages, from the whole text (set apart by core::isolatedText, which
+// has tests of its own, where it holds direction controls).
 std::string notANumberMessage(std::string_view text);
 std::string notAnIntegerMessage(std::string_view text);
 

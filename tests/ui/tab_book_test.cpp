@@ -1,4 +1,5 @@
-#include "core/errors.h"
+#include "ui/control_builder.h"
+#include "ui/control_table.h"
 #include "ui/tab_book.h"
 #include "ui/welcome_picture.h"
 
@@ -6,57 +7,46 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 using WindowTest = WindowFixture;
 
-struct Control
+// The class that stands for each kind of control.
+const char *classOf(ui::ControlKind kind)
 {
-    const char *name;
-    const char *kind;
-    const char *container;
-    QRect place;
-    const char *caption; // null for controls without one
-    const char *font; // family, pixel height and style; null for controls without text
-    bool visible = true;
-    bool tabStop = false;
-    friend std::ostream &operator<<(std::ostream &os, const Control &c) { return os << c.name; }
-};
-
-QString kindOf(const QWidget *w)
-{
-    if (w->inherits("ui::Label"))
-        return "label";
-    if (w->inherits("ui::Edit"))
-        return "edit";
-    if (w->inherits("ui::SpinEdit"))
-        return "spin edit";
-    if (w->inherits("QCheckBox"))
-        return "check box";
-    if (w->inherits("QPushButton"))
-        return "button";
-    if (w->inherits("ui::TPaintBox"))
-        return "paint box";
-    if (w->inherits("ui::Bevel"))
-        return "bevel";
-    if (w->inherits("ui::WelcomePicture"))
-        return "image";
-    if (w->inherits("ui::Panel"))
-        return "panel";
-    if (w->inherits("ui::Memo"))
-        return "memo";
-    return w->metaObject()->className();
+    switch (kind) {
+    case ui::ControlKind::Picture:
+        return "ui::WelcomePicture";
+    case ui::ControlKind::Bevel:
+        return "ui::Bevel";
+    case ui::ControlKind::Panel:
+        return "ui::Panel";
+    case ui::ControlKind::PaintBox:
+        return "ui::TPaintBox";
+    case ui::ControlKind::Label:
+        return "ui::Label";
+    case ui::ControlKind::Edit:
+        return "ui::Edit";
+    case ui::ControlKind::SpinEdit:
+        return "ui::SpinEdit";
+    case ui::ControlKind::CheckBox:
+        return "QCheckBox";
+    case ui::ControlKind::Button:
+        return "QPushButton";
+    case ui::ControlKind::Memo:
+        return "ui::Memo";
+    }
+    return "";
 }
 
 QString captionOf(const QWidget *w)
@@ -67,132 +57,92 @@ QString captionOf(const QWidget *w)
         return button->text();
     if (auto *edit = qobject_cast<const QLineEdit *>(w))
         return edit->text();
-    if (auto *spin = qobject_cast<const ui::SpinEdit *>(w))
-        return spin->text();
-    if (auto *memo = qobject_cast<const ui::Memo *>(w))
-        return memo->toPlainText();
     return QString();
 }
 
-QString fontOf(const QWidget *w)
+// The page a control lies on, directly or in a panel.
+int pageOf(const ui::ControlSpec &spec)
 {
-    const QFont f = w->font();
-    QString text = f.family() + u' ' + QString::number(f.pixelSize());
-    if (f.bold())
-        text += QStringLiteral(" bold");
-    if (f.italic())
-        text += QStringLiteral(" italic");
-    return text;
+    const std::vector<ui::PageSpec> &pages = ui::pageTable();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (std::string_view(spec.container) == pages[i].name)
+            return static_cast<int>(i);
+    }
+    const ui::ControlSpec *container = ui::findControlSpec(spec.container);
+    return container ? pageOf(*container) : -1;
 }
 
-// clang-format off
-const Control kInventory[] = {
-    { "Image1", "image", "Welcome", { 8, 8, 409, 417 }, nullptr, nullptr },
-
-    { "BvTriangles", "bevel", "Triangles", { 0, 0, 209, 355 }, nullptr, nullptr },
-    { "PBTriangle", "paint box", "Triangles", { 216, 32, 369, 308 }, nullptr, "Arial 11" },
-    { "LValues", "label", "Triangles", { 240, 332, 6, 14 }, "  ", "Arial 11 bold" },
-    { "LHeader1", "label", "Triangles", { 38, 32, 88, 17 }, "Enter 3 sides, ", "Arial 13 bold" },
-    { "LHeader2", "label", "Triangles", { 38, 48, 128, 17 }, "or 2 sides && 1 angle,", "Arial 13 bold" },
-    { "LHeader3", "label", "Triangles", { 38, 64, 128, 17 }, "or 2 angles && 1 side.", "Arial 13 bold" },
-    { "LAngWarn", "label", "Triangles", { 336, 194, 121, 42 },
-      "Please enter angles measuring less than 180 degrees or  pi radians", "Arial 11", false },
-    { "LaA", "label", "Triangles", { 280, 43, 14, 13 }, " A ", "Arial 11 bold", false },
-    { "LaB", "label", "Triangles", { 320, 43, 13, 13 }, " B ", "Arial 11 bold", false },
-    { "LaC", "label", "Triangles", { 360, 43, 14, 13 }, " C ", "Arial 11 bold", false },
-    { "LsA", "label", "Triangles", { 400, 43, 12, 13 }, " a ", "Arial 11 bold", false },
-    { "LsB", "label", "Triangles", { 448, 43, 13, 13 }, " b ", "Arial 11 bold", false },
-    { "LsC", "label", "Triangles", { 488, 43, 12, 13 }, " c ", "Arial 11 bold", false },
-    { "Lwarning", "label", "Triangles", { 208, 0, 384, 24 }, "INPUT THREE VALUES", "Arial 20 bold" },
-    { "EAngleA", "edit", "Triangles", { 496, 273, 33, 21 }, "0", "Arial 11", true, true },
-    { "EAngleB", "edit", "Triangles", { 397, 81, 33, 21 }, "0", "Arial 11", true, true },
-    { "EAngleC", "edit", "Triangles", { 280, 273, 33, 21 }, "0", "Arial 11", true, true },
-    { "ESidea", "edit", "Triangles", { 320, 174, 33, 21 }, "0", "Arial 11", true, true },
-    { "ESideb", "edit", "Triangles", { 387, 250, 33, 21 }, "0", "Arial 11", true, true },
-    { "ESidec", "edit", "Triangles", { 448, 174, 33, 21 }, "0", "Arial 11", true, true },
-    { "BCalculate", "button", "Triangles", { 40, 144, 129, 40 }, "Calculate Triangle", "Arial 13 bold" },
-    { "BReset", "button", "Triangles", { 40, 192, 129, 40 }, "Reset Values", "Arial 13 bold" },
-    { "CSoln2", "check box", "Triangles", { 40, 112, 145, 25 }, "Click: 2nd solution.", "Arial 13 bold", false, true },
-    { "DegRad", "check box", "Triangles", { 40, 94, 89, 17 }, "Radians", "Arial 16 bold" },
-    { "BTriToMemo", "button", "Triangles", { 40, 240, 129, 40 }, "Send to Last Page", "Arial 13 bold" },
-    { "BPrint", "button", "Triangles", { 40, 288, 129, 40 }, "Save to Bitmap", "Arial 13 bold", true, true },
-
-    { "PBPoly", "paint box", "Polygons", { 272, 80, 282, 275 }, nullptr, "Arial 13" },
-    { "Header", "bevel", "Polygons", { 0, 0, 225, 355 }, nullptr, nullptr },
-    { "LInnerA", "label", "Polygons", { 32, 152, 51, 14 }, "Inner Area", "Arial 11" },
-    { "LNumber", "label", "Polygons", { 232, 8, 65, 33 }, "Number of sides", "Arial 11" },
-    { "LLength", "label", "Polygons", { 304, 8, 57, 33 }, "Length of side", "Arial 11" },
-    { "LExtAng", "label", "Polygons", { 32, 24, 66, 14 }, "Exterior angle", "Arial 11" },
-    { "LArea", "label", "Polygons", { 32, 56, 24, 14 }, "Area", "Arial 11" },
-    { "LName", "label", "Polygons", { 240, 96, 83, 20 }, "TRIANGLE", "Times New Roman 17 bold italic" },
-    { "LPolygon", "label", "Polygons", { 16, 8, 52, 16 }, "Polygon", "Arial 13 bold" },
-    { "LOuterA", "label", "Polygons", { 32, 184, 54, 14 }, "Outer Area", "Arial 11" },
-    { "LCircles", "label", "Polygons", { 16, 88, 89, 17 }, "The Circles", "Arial 13 bold" },
-    { "LPlyDirections", "label", "Polygons", { 376, 16, 190, 32 },
-      "Spin the number of sides and enter the length of each side", "Arial 13 bold" },
-    { "LIntAng", "label", "Polygons", { 32, 40, 62, 14 }, "Interior angle", "Arial 11" },
-    { "LInnerR", "label", "Polygons", { 32, 136, 60, 14 }, "Inner Radius", "Arial 11" },
-    { "LOuterR", "label", "Polygons", { 32, 168, 63, 14 }, "Outer Radius", "Arial 11" },
-    { "LPiDer", "label", "Polygons", { 16, 200, 145, 17 }, "Approximation of Pi", "Arial 13 bold" },
-    { "LBigPi", "label", "Polygons", { 32, 216, 63, 14 }, "Upper Bound", "Arial 11" },
-    { "LSmallPi", "label", "Polygons", { 32, 232, 66, 14 }, "Lower Bound", "Arial 11" },
-    { "LTotAng", "label", "Polygons", { 32, 72, 107, 14 }, "Sum of Interior Angles", "Arial 11" },
-    { "LpolyWarn", "label", "Polygons", { 360, 48, 223, 16 }, " If  N*L > 1600, length will reset to 1", "Arial 13 bold" },
-    { "NumSide", "spin edit", "Polygons", { 240, 42, 49, 26 }, "3", "Arial 13 bold", true, true },
-    { "SideLength", "edit", "Polygons", { 316, 40, 33, 19 }, "1", "Arial 11", true, true },
-    { "FlagOut", "check box", "Polygons", { 32, 120, 161, 17 }, "Show Circumscribed circles", "Arial 11" },
-    { "FlagIn", "check box", "Polygons", { 32, 104, 137, 17 }, "Show Inscribed circles", "Arial 11" },
-    { "BPlyToMemo", "button", "Polygons", { 16, 256, 137, 41 }, "Send to Last Page", "Arial 13 bold", true, true },
-    { "Button1", "button", "Polygons", { 16, 304, 137, 41 }, "Save to Bitmap", "Arial 13 bold", true, true },
-
-    { "BvPyth", "bevel", "PythTriples", { 0, 0, 193, 355 }, nullptr, nullptr },
-    { "PBTriple", "paint box", "PythTriples", { 222, 90, 300, 220 }, nullptr, "Arial 13" },
-    { "LExp1", "label", "PythTriples", { 330, 48, 193, 33 },
-      "Change the generators to find your pythagorean triples.", "Arial 13 bold" },
-    { "LExp2", "label", "PythTriples", { 298, 328, 153, 16 }, "This drawing is in scale.", "Arial 13 bold" },
-    { "LExp4", "label", "PythTriples", { 8, 64, 169, 57 },
-      "Note that matching generators will produce a triangle with zero height.", "Arial 13 bold" },
-    { "LExp3", "label", "PythTriples", { 8, 128, 177, 49 },
-      "All integer pythagorean triples can be found using this method.", "Arial 13 bold" },
-    { "SpinU", "spin edit", "PythTriples", { 216, 53, 41, 23 }, "1", "Arial 11", true, true },
-    { "SpinV", "spin edit", "PythTriples", { 272, 53, 41, 23 }, "1", "Arial 11", true, true },
-    { "BPythToMemo", "button", "PythTriples", { 32, 216, 129, 41 }, "Send to Last Page", "Arial 13 bold", true, true },
-    { "Button2", "button", "PythTriples", { 32, 272, 129, 40 }, "Save to Bitmap", "Arial 13 bold", true, true },
-
-    { "BackgroundPanel", "panel", "SaveText", { 0, 0, 592, 355 }, nullptr, nullptr },
-    { "LPressToSave", "label", "BackgroundPanel", { 3 + 1, 27 + 1, 584, 23 },
-      "Press the SAVE button to save this file to disk.", "Arial 20" },
-    { "Memo1", "memo", "BackgroundPanel", { 59 + 1, 56 + 1, 473, 233 }, "", "Courier New 11" },
-    { "BSaveAll", "button", "BackgroundPanel", { 179 + 1, 296 + 1, 209, 33 },
-      "Save information to FIGURAMA.TXT", "Arial 11 bold", true, true },
-};
-// clang-format on
-
-class InventoryTest : public WindowTest, public testing::WithParamInterface<Control>
+class InventoryTest : public WindowTest, public testing::WithParamInterface<ui::ControlSpec>
 {
 };
 
-TEST_P(InventoryTest, ControlAsDesigned)
+// The window as built holds each control of the table as the table gives it. (Once shown, the
+// triangle's drawing places the edits of its sides and angles beside the figure.)
+TEST_P(InventoryTest, TheBuiltControlIsItsRow)
 {
-    const Control &c = GetParam();
-    QWidget *w = control(c.name);
+    const ui::ControlSpec &spec = GetParam();
+    ASSERT_GE(pageOf(spec), 0) << "a container of the table";
+    QWidget *w = control(spec.name);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(kindOf(w), QString::fromLatin1(c.kind));
-    EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(c.container));
-    EXPECT_EQ(w->geometry(), c.place);
-    if (c.caption) {
-        EXPECT_EQ(captionOf(w), QString::fromLatin1(c.caption));
+    EXPECT_STREQ(w->metaObject()->className(), classOf(spec.kind));
+    EXPECT_EQ(w->parentWidget()->objectName(), QString::fromUtf8(spec.container));
+    EXPECT_EQ(w->geometry(),
+              QRect(spec.place.x, spec.place.y, spec.place.width, spec.place.height));
+    if (spec.caption) {
+        EXPECT_EQ(captionOf(w), QString::fromUtf8(spec.caption));
     }
-    if (c.font) {
-        EXPECT_EQ(fontOf(w), QString::fromLatin1(c.font));
+    if (spec.kind == ui::ControlKind::SpinEdit) {
+        EXPECT_EQ(static_cast<ui::SpinEdit *>(w)->text(), QString::number(spec.minimum));
     }
-    EXPECT_EQ(!w->isHidden(), c.visible);
+
+    // The font as the control resolves it: its own, or else its container's.
+    const ui::FontSpec &font = spec.font.family ? spec.font : ui::kWindowSpec.pageFont;
+    const QFontInfo resolved(w->font());
+    EXPECT_EQ(w->font().family(), QString::fromUtf8(font.family));
+    EXPECT_EQ(resolved.pixelSize(), font.pixelSize);
+    EXPECT_EQ(resolved.bold(), font.style != ui::FontStyle::Regular);
+    EXPECT_EQ(resolved.italic(), font.style == ui::FontStyle::BoldItalic);
+
+    const QPalette &inherited = w->parentWidget()->palette();
+    if (spec.textColour.source != ui::ColourSource::None) {
+        EXPECT_EQ(w->palette().color(QPalette::WindowText),
+                  ui::makeColour(spec.textColour, inherited));
+        EXPECT_EQ(w->palette().color(QPalette::Window), ui::makeColour(spec.background, inherited));
+    }
+    if (auto *box = qobject_cast<ui::TPaintBox *>(w)) {
+        EXPECT_EQ(box->color(), ui::makeColour(spec.background, inherited));
+    }
+    EXPECT_EQ(!w->isHidden(), spec.visible);
+    EXPECT_EQ(w->toolTip(), QString::fromUtf8(spec.hint));
     // Only a Tab stop is reached by the Tab key; the rest take the focus from the mouse, if at all.
-    EXPECT_EQ((w->focusPolicy() & Qt::TabFocus) != 0, c.tabStop);
+    EXPECT_EQ((w->focusPolicy() & Qt::TabFocus) != 0, spec.tabStop);
+    EXPECT_EQ(w->accessibleName(), QString::fromUtf8(spec.accessibleName));
+    if (spec.accessibleDescription) {
+        EXPECT_EQ(w->accessibleDescription(), QString::fromUtf8(spec.accessibleDescription));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, InventoryTest, testing::ValuesIn(kInventory),
+INSTANTIATE_TEST_SUITE_P(Window, InventoryTest, testing::ValuesIn(ui::controlTable()),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// No control reaches the window but through the table.
+TEST_F(WindowTest, EveryControlOnAPageIsInTheTable)
+{
+    QList<QWidget *> containers;
+    for (int i = 0; i < window.Figurama->count(); ++i)
+        containers << window.Figurama->page(i);
+    containers << window.BackgroundPanel;
+    int controls = 0;
+    for (QWidget *container : containers) {
+        for (QWidget *w : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            EXPECT_NE(ui::findControlSpec(w->objectName().toStdString()), nullptr)
+                    << w->metaObject()->className() << " \"" << w->objectName().toStdString()
+                    << "\" in " << container->objectName().toStdString();
+            ++controls;
+        }
+    }
+    EXPECT_EQ(controls, static_cast<int>(ui::controlTable().size()));
+}
 
 TEST_F(WindowTest, FiveTabsInOneRowStartingOnWelcome)
 {
@@ -262,45 +212,41 @@ TEST_F(WindowTest, DoubledAmpersandShowsAsOne)
     EXPECT_EQ(window.LHeader3->text(), QStringLiteral("or 2 angles & 1 side."));
 }
 
-// The Tab key from the notebook through a page's Tab stops, and round to the notebook again.
-struct TabChain
-{
-    int page;
-    std::vector<const char *> stops;
-    friend std::ostream &operator<<(std::ostream &os, const TabChain &c) { return os << c.page; }
-};
-
-class TabOrderTest : public WindowTest, public testing::WithParamInterface<TabChain>
+// The Tab key from the notebook through a page's Tab stops in the table's chain, and round to the
+// notebook again.
+class TabOrderTest : public WindowTest, public testing::WithParamInterface<int>
 {
 };
 
-TEST_P(TabOrderTest, TabVisitsTheStopsInOrder)
+TEST_P(TabOrderTest, TabVisitsThePagesStopsInTheChainsOrder)
 {
+    const int page = GetParam();
+    std::vector<std::string> stops;
+    for (const char *name : ui::tabChain()) {
+        const ui::ControlSpec *spec = ui::findControlSpec(name);
+        ASSERT_NE(spec, nullptr) << name;
+        if (pageOf(*spec) == page && spec->visible && spec->tabStop)
+            stops.emplace_back(name);
+    }
+    ASSERT_FALSE(stops.empty());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.Figurama->setCurrentIndex(GetParam().page);
+    window.Figurama->setCurrentIndex(page);
     window.Figurama->tabRow()->setFocus(Qt::TabFocusReason);
-    for (const char *name : GetParam().stops) {
+    for (const std::string &name : stops) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // A spin edit's focus sits in its inner line edit.
         const QWidget *stop = focus->objectName().isEmpty() ? focus->parentWidget() : focus;
-        EXPECT_EQ(stop->objectName(), QString::fromLatin1(name));
+        EXPECT_EQ(stop->objectName().toStdString(), name);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window.Figurama->tabRow());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Pages, TabOrderTest,
-        testing::Values(TabChain {1,
-                                  {"ESidea", "ESideb", "ESidec", "EAngleA", "EAngleB", "EAngleC",
-                                   "BPrint"}},
-                        TabChain {2, {"NumSide", "SideLength", "BPlyToMemo", "Button1"}},
-                        TabChain {3, {"SpinU", "SpinV", "BPythToMemo", "Button2"}},
-                        TabChain {4, {"BSaveAll"}}),
-        [](const auto &info) { return "Page" + std::to_string(info.param.page); });
+INSTANTIATE_TEST_SUITE_P(Pages, TabOrderTest, testing::Values(1, 2, 3, 4),
+                         [](const auto &info) { return "Page" + std::to_string(info.param); });
 
 TEST_F(WindowTest, TabTypesATabCharacterIntoTheMemo)
 {

@@ -1,0 +1,127 @@
+#include "polygon/polygon_working.h"
+
+#include "polygon/polygon_values.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace polygon;
+
+namespace {
+
+UpdateRecord updated(std::int32_t n, double l)
+{
+    UpdateRecord record;
+    record.updated = true;
+    record.countText = std::to_string(n);
+    record.lengthText = std::to_string(l);
+    record.n = n;
+    record.l = l;
+    return record;
+}
+
+std::vector<std::string> results(const core::Working &working)
+{
+    std::vector<std::string> found;
+    for (const core::WorkingSection &section : working.sections)
+        for (const core::WorkingStep &step : section.steps)
+            if (!step.result.empty())
+                found.push_back(step.result);
+    return found;
+}
+
+// The number after a caption's "= ", without " degrees".
+std::string shown(std::string caption)
+{
+    caption = caption.substr(caption.find("= ") + 2);
+    const std::size_t degrees = caption.find(" degrees");
+    return degrees == std::string::npos ? caption : caption.substr(0, degrees) + "°";
+}
+
+struct Row
+{
+    std::int32_t n;
+    double l;
+    const char *formula; // one formula with N and L put in
+    friend std::ostream &operator<<(std::ostream &os, const Row &r)
+    {
+        return os << "N = " << r.n << ", L = " << r.l;
+    }
+};
+
+class PolygonWorkingTest : public testing::TestWithParam<Row>
+{
+};
+
+// Every value the page shows appears as a result, digit for digit as its caption shows it.
+TEST_P(PolygonWorkingTest, GivesEveryCaptionsValue)
+{
+    const Row &row = GetParam();
+    const core::Working working = polygonWorking(updated(row.n, row.l));
+    const Captions c = polygonCaptions(row.n, row.l);
+    const std::vector<std::string> expected = {c.name,
+                                               "interior angle = " + shown(c.interiorAngle),
+                                               "exterior angle = " + shown(c.exteriorAngle),
+                                               "sum of interior angles = " + shown(c.angleSum),
+                                               "R = " + shown(c.outerRadius),
+                                               "outer area = " + shown(c.outerArea),
+                                               "r = " + shown(c.innerRadius),
+                                               "inner area = " + shown(c.innerArea),
+                                               "Area = " + shown(c.area),
+                                               "upper bound = " + shown(c.upperBound),
+                                               "lower bound = " + shown(c.lowerBound)};
+    EXPECT_EQ(results(working), expected);
+    const std::string plain = core::workingText(working);
+    EXPECT_NE(plain.find(row.formula), std::string::npos) << plain;
+    EXPECT_NE(plain.find("lies above and below π"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Polygons, PolygonWorkingTest,
+        testing::Values(Row {3, 1, "interior angle = (N − 2)·180° / N = (3 − 2)·180° / 3"},
+                        Row {7, 1, "R = L / (2·sin(π/N)) = 1 / (2·sin 0.448799)"},
+                        Row {999, 1.6, "upper = N·L / (2·r) = 1598.4 / (2·254.392)"}));
+
+TEST(PolygonWorking, KnownValuesOfTheHeptagon)
+{
+    const std::vector<std::string> found = results(polygonWorking(updated(7, 1)));
+    for (const char *result : {"HEPTAGON", "interior angle = 128.57°", "upper bound = 3.37102",
+                               "lower bound = 3.03719", "Area = 3.6339"})
+        EXPECT_NE(std::find(found.begin(), found.end(), result), found.end()) << result;
+    EXPECT_NE(core::workingText(polygonWorking(updated(7, 1))).find("upper − lower = 0.333836"),
+              std::string::npos);
+}
+
+TEST(PolygonWorking, SaysWhyThereIsNoPolygon)
+{
+    const std::string twoSides = core::workingText(polygonWorking(updated(2, 1)));
+    EXPECT_NE(twoSides.find("at least three sides"), std::string::npos) << twoSides;
+    EXPECT_NE(twoSides.find("NO POLYGON"), std::string::npos);
+    EXPECT_TRUE(results(polygonWorking(updated(2, 1))).empty());
+    const std::string noLength = core::workingText(polygonWorking(updated(5, -1)));
+    EXPECT_NE(noLength.find("A side must be longer than 0"), std::string::npos) << noLength;
+
+    UpdateRecord badLength;
+    badLength.updated = true;
+    badLength.n = 5;
+    badLength.lengthText = "1x";
+    badLength.error = "'1x' is not a valid floating point value";
+    const std::string plain = core::workingText(polygonWorking(badLength));
+    EXPECT_NE(plain.find("The length of a side \"1x\" is not a number"), std::string::npos)
+            << plain;
+    EXPECT_NE(plain.find(badLength.error), std::string::npos);
+}
+
+TEST(PolygonWorking, SaysWhatWasCorrected)
+{
+    UpdateRecord record = updated(999, 1);
+    record.lengthText = "2";
+    record.lengthCorrected = true;
+    const std::string plain = core::workingText(polygonWorking(record));
+    EXPECT_NE(plain.find("N·L = 999·2 is more than 1600"), std::string::npos) << plain;
+}
+
+} // namespace

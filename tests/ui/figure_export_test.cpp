@@ -1,0 +1,417 @@
+// The drawings out of the window: their context menus, the clipboard, the exported files read
+// back, and printing into a PDF file read back with pdftotext.
+
+#include "window_fixture.h"
+
+#include "file_faults.h"
+#include "ui/dialog_service.h"
+#include "ui/figure_export.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Answers the file and print dialogs as a user would, and records that they were opened.
+class RecordingDialogs : public ui::DialogService
+{
+public:
+    // The name the user picks (empty: cancels) and the filter chosen with it.
+    QString fileName;
+    QString filter;
+    // Where the print dialog sends the print (empty: cancels).
+    QString printFile;
+
+    int fileDialogs = 0;
+    QString startPath;
+    QStringList filters;
+    int printDialogs = 0;
+
+    QString saveFileName(QWidget *, const QString &, const QString &start, const QString &all,
+                         QString *selected) override
+    {
+        ++fileDialogs;
+        startPath = start;
+        filters = all.split(QStringLiteral(";;"));
+        if (!filter.isEmpty())
+            *selected = filter;
+        return fileName;
+    }
+
+    bool choosePrinter(QWidget *, QPrinter &printer) override
+    {
+        ++printDialogs;
+        if (printFile.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFile);
+        return true;
+    }
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of a PDF file as pdftotext reads it, and its page count from pdfinfo.
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext (poppler-utils) must be installed";
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(process.waitForFinished(20000));
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return 0;
+}
+
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+class FigureExport : public WindowFixture
+{
+protected:
+    FigureExport()
+    {
+        window.setDialogService(&dialogs);
+        EXPECT_TRUE(dir.isValid());
+    }
+
+    // A solved triangle, obtuse at C, in degrees: a path of three segments and six texts.
+    void solveTriangle()
+    {
+        showPage(1);
+        window.DegRad->setChecked(true);
+        window.guard().writeText(window.ESidea, QStringLiteral("2"));
+        window.guard().writeText(window.ESideb, QStringLiteral("3"));
+        window.guard().writeText(window.ESidec, QStringLiteral("4"));
+        QTest::mouseClick(window.BCalculate, Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(window.TriangleSolved);
+    }
+
+    void showPolygon(const char *sides)
+    {
+        showPage(2);
+        window.FlagIn->setChecked(true);
+        window.FlagOut->setChecked(true);
+        window.guard().writeText(window.NumSide, QString::fromLatin1(sides));
+        settle();
+    }
+
+    static QAction *action(ui::TPaintBox *box, const char *name)
+    {
+        return box->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+
+    // Exports through the dialog, the user choosing the name and filter.
+    void exportAs(ui::TPaintBox *box, const QString &name, const QString &filter = QString())
+    {
+        dialogs.fileName = name.isEmpty() ? QString() : dir.filePath(name);
+        dialogs.filter = filter;
+        action(box, "ExportFigure")->trigger();
+        settle();
+    }
+
+    int ratio() const { return static_cast<int>(std::lround(window.devicePixelRatioF())); }
+
+    // Each of the figure's texts in the text read back, spaces aside (pdftotext sets them by
+    // the glyphs' places).
+    static void expectTexts(QString text, const core::Figure &figure)
+    {
+        text.remove(QLatin1Char(' '));
+        for (const core::PlacedText &placed : figure.texts) {
+            const QString expected = QString::fromStdString(placed.text).remove(QLatin1Char(' '));
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+        }
+    }
+
+    std::vector<std::string> textsOf(const core::Figure &figure) const
+    {
+        std::vector<std::string> texts;
+        for (const core::PlacedText &text : figure.texts)
+            texts.push_back(QString::fromStdString(text.text).trimmed().toStdString());
+        return texts;
+    }
+
+    RecordingDialogs dialogs;
+    QTemporaryDir dir;
+};
+
+TEST_F(FigureExport, EachDrawingsMenuHasTheThreeActionsWithTheirShortcuts)
+{
+    for (ui::TPaintBox *box : {window.PBTriangle, window.PBPoly, window.PBTriple}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList texts;
+        for (QAction *a : box->actions())
+            texts << a->text();
+        EXPECT_EQ(texts.mid(0, 3),
+                  (QStringList {QStringLiteral("Copy Figure"), QStringLiteral("Export Figure…"),
+                                QStringLiteral("Print Figure…")}));
+        EXPECT_EQ(action(box, "CopyFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        EXPECT_EQ(action(box, "ExportFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        EXPECT_EQ(action(box, "PrintFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    }
+}
+
+// The shortcut copies the drawing of the page shown, and no other.
+TEST_F(FigureExport, TheShortcutCopiesTheShownPagesDrawing)
+{
+    showPolygon("7");
+    QApplication::clipboard()->clear();
+    window.FlagIn->setFocus();
+    QTest::keyClick(window.FlagIn, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
+    // Seven sides and two circles of 63 lines (the first of their 64 segments has no length);
+    // the triangle would have three.
+    EXPECT_EQ(data->data(QStringLiteral("image/svg+xml")).count("<polyline"),
+              static_cast<qsizetype>(window.PolyFigure.segmentCount()));
+    EXPECT_EQ(window.PolyFigure.segmentCount(), 7u + 63 + 63);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(FigureExport, CopyPutsAPngOfThePaintsPixelsAndSvgOnTheClipboard)
+{
+    solveTriangle();
+    action(window.PBTriangle, "CopyFigure")->trigger();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/png")));
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
+    const QImage png = rgb(QImage::fromData(data->data(QStringLiteral("image/png")), "PNG"));
+    const int scale = 2 * ratio();
+    ASSERT_EQ(png.size(), QSize(369, 308) * scale) << "twice the screen's device pixels";
+
+    // The screen at twice this one's scale drew this state as saved in its picture (kept for
+    // scales 1 and 2).
+    const QImage screen(QStringLiteral(FIGURAMA_PICTURES_DIR "/obtuse_triangle_drawing_x%1.png")
+                                .arg(scale));
+    if (scale == 2) {
+        EXPECT_EQ(png, rgb(screen));
+    }
+    EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("C = 104.48"));
+}
+
+// At the screen's own scale an exported PNG is the paint box as the screen shows it.
+TEST_F(FigureExport, PngAtTheScreensScaleIsThePaintBoxAsShown)
+{
+    solveTriangle();
+    const QString filter = ratio() == 2 ? QStringLiteral("PNG image, 2× size (*.png)")
+                                        : QStringLiteral("PNG image (*.png)");
+    exportAs(window.PBTriangle, QStringLiteral("triangle.png"), filter);
+    ASSERT_TRUE(messages.boxes.empty());
+    const QImage png(dir.filePath(QStringLiteral("triangle.png")), "PNG");
+    ASSERT_EQ(png.size(), QSize(369, 308) * ratio());
+    EXPECT_EQ(rgb(png), rgb(window.PBTriangle->grab().toImage()));
+    EXPECT_EQ(png.dotsPerMeterX(), qRound(96 / 0.0254 * ratio())) << "prints at layout size";
+
+    showPage(3);
+    settle();
+    exportAs(window.PBTriple, QStringLiteral("triple4.png"),
+             QStringLiteral("PNG image, 4× size (*.png)"));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("triple4.png"))).size(), QSize(1200, 880));
+}
+
+TEST_F(FigureExport, SvgHasOneLinePerSegmentTheTextsAndTheLayoutSize)
+{
+    for (const char *sides : {"7", "999"}) {
+        showPolygon(sides);
+        exportAs(window.PBPoly, QStringLiteral("polygon.svg"));
+        const QByteArray svg = readFile(dir.filePath(QStringLiteral("polygon.svg")));
+        QXmlStreamReader xml(svg);
+        int lines = 0;
+        QString width, height;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("svg")) {
+                width = xml.attributes().value(QLatin1String("width")).toString();
+                height = xml.attributes().value(QLatin1String("height")).toString();
+            }
+            if (xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("line"))
+                ++lines;
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(lines, static_cast<int>(window.PolyFigure.segmentCount())) << sides;
+        EXPECT_EQ(width, QStringLiteral("282px"));
+        EXPECT_EQ(height, QStringLiteral("275px"));
+    }
+
+    solveTriangle();
+    exportAs(window.PBTriangle, QStringLiteral("triangle.svg"));
+    QXmlStreamReader xml(readFile(dir.filePath(QStringLiteral("triangle.svg"))));
+    std::vector<std::string> texts;
+    int lines = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("polyline"))
+            ++lines;
+        if (xml.name() == QLatin1String("text"))
+            texts.push_back(xml.readElementText().trimmed().toStdString());
+    }
+    EXPECT_FALSE(xml.hasError());
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(texts, textsOf(window.TriangleDrawing.figure));
+    EXPECT_EQ(texts.size(), 6u);
+}
+
+TEST_F(FigureExport, PdfHoldsTheTextsOnAPageOfTheFiguresSize)
+{
+    solveTriangle();
+    // No extension typed: the filter's is added.
+    exportAs(window.PBTriangle, QStringLiteral("triangle"), QStringLiteral("PDF document (*.pdf)"));
+    const QString path = dir.filePath(QStringLiteral("triangle.pdf"));
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(readFile(path).startsWith("%PDF"));
+    expectTexts(pdfText(path), window.TriangleDrawing.figure);
+    EXPECT_EQ(pdfPages(path), 1);
+
+    // 369 x 308 pixels at 96 per inch are 276.75 x 231 points; page sizes are whole points.
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Page size:       277 x 231 pts"));
+}
+
+TEST_F(FigureExport, TikzHasOneDrawPerSegmentAndEachTextAsANode)
+{
+    showPolygon("7");
+    exportAs(window.PBPoly, QStringLiteral("hept.TEX"));
+    const QString tikz = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("hept.TEX"))));
+    EXPECT_TRUE(tikz.contains(QStringLiteral("\\begin{tikzpicture}")));
+    EXPECT_TRUE(tikz.contains(QStringLiteral("\\end{tikzpicture}")));
+    EXPECT_EQ(tikz.count(QStringLiteral("\\draw ")),
+              static_cast<qsizetype>(window.PolyFigure.segmentCount()));
+
+    showPage(3);
+    window.guard().writeText(window.SpinU, QStringLiteral("2"));
+    settle();
+    exportAs(window.PBTriple, QStringLiteral("triple.tex"));
+    const QString triple = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("triple.tex"))));
+    // The triple 4, 3, 5 in a box 220 high: the pixels (250, 175), (50, 175), (50, 25) have their
+    // middles 44.5 and 194.5 up from the bottom; the texts stand by their top-left corners.
+    const QString expected[] {
+            QStringLiteral("\\draw (250.5,44.5) -- (50.5,44.5);\n"),
+            QStringLiteral("\\draw (50.5,44.5) -- (50.5,194.5);\n"),
+            QStringLiteral("\\draw (50.5,194.5) -- (250.5,44.5);\n"),
+            QStringLiteral("] at (25,120) {3};\n"),
+            QStringLiteral("] at (130,40) {4};\n"),
+            QStringLiteral("] at (150,140) {5};\n"),
+    };
+    for (const QString &line : expected)
+        EXPECT_TRUE(triple.contains(line)) << line.toStdString() << triple.toStdString();
+    EXPECT_EQ(triple.count(QStringLiteral("\\draw ")), 3);
+    EXPECT_EQ(triple.count(QStringLiteral("\\node[anchor=north west")), 3);
+}
+
+TEST_F(FigureExport, TheDialogStartsInTheCurrentFolderAndOffersEveryFormat)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    exportAs(window.PBTriple, QString());
+    QDir::setCurrent(previous);
+    EXPECT_EQ(dialogs.fileDialogs, 1);
+    EXPECT_EQ(QFileInfo(dialogs.startPath).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triple.svg"));
+    EXPECT_EQ(dialogs.filters.size(), 6);
+    for (const char *format : {"*.svg", "*.pdf", "*.png", "*.tex"})
+        EXPECT_TRUE(dialogs.filters.join(' ').contains(QLatin1String(format))) << format;
+    // Cancelled: nothing written, nothing said.
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(FigureExport, AFailedExportKeepsTheOldFileAndSaysWhy)
+{
+    showPolygon("999");
+    const QString path = dir.filePath(QStringLiteral("polygon.svg"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old figure");
+    }
+    {
+        // The SVG of 999 sides is far larger than this.
+        const FileSizeLimit limit(4096);
+        exportAs(window.PBPoly, QStringLiteral("polygon.svg"));
+    }
+    EXPECT_EQ(readFile(path), QByteArray("old figure"));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              QStringLiteral("Cannot write file %1: File too large.").arg(path));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList {QStringLiteral("polygon.svg")}) << "no temporary file left";
+
+    // An extension of no format is kept, and the chosen filter's added.
+    messages.boxes.clear();
+    exportAs(window.PBPoly, QStringLiteral("polygon.doc"), QStringLiteral("SVG image (*.svg)"));
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(readFile(dir.filePath(QStringLiteral("polygon.doc.svg"))).contains("<svg"));
+}
+
+TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
+{
+    solveTriangle();
+    dialogs.printFile = dir.filePath(QStringLiteral("figure.pdf"));
+    action(window.PBTriangle, "PrintFigure")->trigger();
+    ASSERT_TRUE(messages.boxes.empty());
+    expectTexts(pdfText(dialogs.printFile), window.TriangleDrawing.figure);
+    EXPECT_EQ(pdfPages(dialogs.printFile), 1);
+
+    // Enough blocks for more than one page.
+    showPage(1);
+    for (int i = 0; i < 30; ++i) {
+        QTest::mouseClick(window.BTriToMemo, Qt::LeftButton);
+        settle();
+    }
+    messages.boxes.clear();
+    const QStringList memoLines = window.Memo1->toPlainText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(memoLines.size(), 150);
+    dialogs.printFile = dir.filePath(QStringLiteral("memo.pdf"));
+    QAction *print = window.Memo1->findChild<QAction *>(QStringLiteral("PrintMemo"));
+    ASSERT_NE(print, nullptr);
+    print->trigger();
+    ASSERT_TRUE(messages.boxes.empty());
+    const QString memoText = pdfText(dialogs.printFile);
+    EXPECT_TRUE(memoText.contains(memoLines.front().trimmed()));
+    EXPECT_TRUE(memoText.contains(memoLines.back().trimmed()));
+    EXPECT_GE(pdfPages(dialogs.printFile), 2);
+
+    // Cancelled: nothing printed.
+    dialogs.printFile.clear();
+    const int before = dialogs.printDialogs;
+    action(window.PBPoly, "PrintFigure")->trigger();
+    EXPECT_EQ(dialogs.printDialogs, before + 1);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+// The working windows driven as a user drives them: opened from a drawing's context menu or
+// with F9, following their page through calculations, resets and errors, copied and closed.
+
+#include "window_fixture.h"
+
+#include "ui/working_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+namespace {
+
+using Page = TTabBook::WorkingPage;
+
+class WorkingWindows : public WindowFixture
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        // Sizes and places go to a folder of this run, never to the user's settings.
+        settingsDir = new QTemporaryDir;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir->path());
+    }
+    static void TearDownTestSuite()
+    {
+        delete settingsDir;
+        settingsDir = nullptr;
+    }
+
+    void enter(ui::Edit *edit, const QString &text)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+
+    // Replaces the whole text of a control as a user would: select all, then type.
+    static void typeOver(QWidget *control, const QString &text)
+    {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(control, text);
+    }
+
+    QString shown(Page page) const
+    {
+        ui::WorkingWindow *working = window.workingWindow(page);
+        return working ? working->view()->toPlainText() : QString();
+    }
+
+    static QAction *showWorkingAction(QWidget *drawing)
+    {
+        for (QAction *action : drawing->actions())
+            if (action->text() == QStringLiteral("Show Working"))
+                return action;
+        return nullptr;
+    }
+
+    static QTemporaryDir *settingsDir;
+};
+
+QTemporaryDir *WorkingWindows::settingsDir = nullptr;
+
+TEST_F(WorkingWindows, EachDrawingOffersShowWorkingInItsContextMenu)
+{
+    for (QWidget *drawing :
+         std::initializer_list<QWidget *> {window.PBTriangle, window.PBPoly, window.PBTriple}) {
+        EXPECT_EQ(drawing->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QAction *action = showWorkingAction(drawing);
+        ASSERT_NE(action, nullptr) << drawing->objectName().toStdString();
+        EXPECT_EQ(action->shortcut(), QKeySequence(Qt::Key_F9));
+    }
+    showPage(2);
+    showWorkingAction(window.PBPoly)->trigger();
+    ui::WorkingWindow *working = window.workingWindow(Page::Polygons);
+    ASSERT_NE(working, nullptr);
+    EXPECT_TRUE(working->isVisible());
+    EXPECT_EQ(working->windowTitle(), QStringLiteral("Working — Polygons"));
+    EXPECT_EQ(window.workingWindow(Page::Triangles), nullptr);
+}
+
+TEST_F(WorkingWindows, TheTriangleWorkingFollowsCalculationResetAndError)
+{
+    showPage(1);
+    QTest::keyClick(&window, Qt::Key_F9);
+    ui::WorkingWindow *working = window.workingWindow(Page::Triangles);
+    ASSERT_NE(working, nullptr);
+    EXPECT_TRUE(shown(Page::Triangles).contains(QStringLiteral("Nothing calculated yet")));
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    enter(window.ESidea, QStringLiteral("3"));
+    enter(window.ESideb, QStringLiteral("4"));
+    enter(window.ESidec, QStringLiteral("5"));
+    settle();
+    EXPECT_TRUE(shown(Page::Triangles).contains(QStringLiteral("The case is SSS")))
+            << shown(Page::Triangles).toStdString();
+    EXPECT_TRUE(shown(Page::Triangles).contains(QStringLiteral("C = 1.57 rad")));
+    EXPECT_TRUE(shown(Page::Triangles).contains(window.LValues->caption()));
+
+    QTest::mouseClick(window.BReset, Qt::LeftButton);
+    EXPECT_TRUE(shown(Page::Triangles).contains(QStringLiteral("All six values are 0 again")))
+            << shown(Page::Triangles).toStdString();
+
+    enter(window.ESidea, QStringLiteral("x"));
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(
+            shown(Page::Triangles).contains(QStringLiteral("The text of side a is not a number")))
+            << shown(Page::Triangles).toStdString();
+    EXPECT_TRUE(shown(Page::Triangles)
+                        .contains(QStringLiteral("'x' is not a valid floating point value")));
+}
+
+TEST_F(WorkingWindows, PolygonAndTripleWorkingsFollowTheirPages)
+{
+    showPage(2);
+    window.showWorking(Page::Polygons);
+    typeOver(window.NumSide, QStringLiteral("7"));
+    EXPECT_TRUE(shown(Page::Polygons).contains(QStringLiteral("HEPTAGON")));
+    EXPECT_TRUE(shown(Page::Polygons).contains(QStringLiteral("upper bound = 3.37102")));
+    typeOver(window.NumSide, QStringLiteral("-"));
+    EXPECT_TRUE(shown(Page::Polygons).contains(QStringLiteral("is not a whole number")))
+            << shown(Page::Polygons).toStdString();
+
+    showPage(3);
+    window.showWorking(Page::Triples);
+    typeOver(window.SpinU, QStringLiteral("3"));
+    EXPECT_TRUE(shown(Page::Triples).contains(QStringLiteral("not primitive: 2 × (3, 4, 5)")));
+}
+
+TEST_F(WorkingWindows, CopyPutsPlainTextAndHtmlOnTheClipboard)
+{
+    showPage(3);
+    typeOver(window.SpinU, QStringLiteral("2"));
+    window.showWorking(Page::Triples);
+    ui::WorkingWindow *working = window.workingWindow(Page::Triples);
+    QTest::mouseClick(working->findChild<QPushButton *>(QStringLiteral("WorkingCopy")),
+                      Qt::LeftButton);
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), working->plainText());
+    EXPECT_TRUE(data->text().contains(QStringLiteral("primitive: (3, 4, 5)")));
+    EXPECT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().contains(QStringLiteral("<b>primitive: (3, 4, 5)</b>")));
+}
+
+TEST_F(WorkingWindows, TypedTextStaysTextInTheView)
+{
+    showPage(2);
+    window.showWorking(Page::Polygons);
+    typeOver(window.SideLength, QStringLiteral("<b>x"));
+    const QString plain = shown(Page::Polygons);
+    EXPECT_TRUE(plain.contains(QStringLiteral("\"<b>x\" is not a number"))) << plain.toStdString();
+}
+
+TEST_F(WorkingWindows, EscapeClosesAndThePlaceIsRemembered)
+{
+    showPage(1);
+    window.showWorking(Page::Triangles);
+    ui::WorkingWindow *working = window.workingWindow(Page::Triangles);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(working));
+    working->setGeometry(QRect(120, 130, 410, 330));
+    working->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(working));
+    QTest::keyClick(working->view(), Qt::Key_Escape);
+    EXPECT_FALSE(working->isVisible());
+
+    // A new window, as in the next run, opens where the last one was left.
+    ui::WorkingWindow again(QStringLiteral("Working — Triangles"), QStringLiteral("Triangles"),
+                            nullptr);
+    EXPECT_EQ(again.size(), QSize(410, 330));
+    EXPECT_EQ(again.accessibleName(), QStringLiteral("Working — Triangles"));
+    EXPECT_TRUE(again.view()->isReadOnly());
+}
+
+} // namespace

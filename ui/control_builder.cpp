@@ -1,0 +1,124 @@
+#include "control_builder.h"
+
+#include <QList>
+#include <QTabBar>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+void applyLook(QWidget *control, const ControlSpec &spec)
+{
+    control->setObjectName(QString::fromUtf8(spec.name));
+    control->setGeometry(spec.place.x, spec.place.y, spec.place.width, spec.place.height);
+    if (spec.font.family)
+        control->setFont(makeFont(spec.font));
+    if (spec.textColour.source != ColourSource::None) {
+        QPalette palette = control->palette();
+        const QPalette &inherited = control->parentWidget()->palette();
+        palette.setColor(QPalette::WindowText, makeColour(spec.textColour, inherited));
+        palette.setColor(QPalette::Window, makeColour(spec.background, inherited));
+        control->setPalette(palette);
+    }
+    if (!spec.visible)
+        control->hide();
+    if (spec.hint)
+        control->setToolTip(QString::fromUtf8(spec.hint));
+    // A control that is no Tab stop takes the focus from the mouse only, if it takes it at all.
+    if (spec.tabStop && !(control->focusPolicy() & Qt::TabFocus))
+        control->setFocusPolicy(Qt::StrongFocus);
+    else if (!spec.tabStop && (control->focusPolicy() & Qt::TabFocus))
+        control->setFocusPolicy(Qt::ClickFocus);
+    if (spec.accessibleName)
+        control->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    if (spec.accessibleDescription)
+        control->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+}
+
+} // namespace
+
+QFont makeFont(const FontSpec &spec)
+{
+    if (!spec.family)
+        return QFont();
+    QFont f(QString::fromUtf8(spec.family));
+    f.setPixelSize(spec.pixelSize);
+    f.setBold(spec.style != FontStyle::Regular);
+    f.setItalic(spec.style == FontStyle::BoldItalic);
+    return f;
+}
+
+QColor makeColour(const ColourSpec &spec, const QPalette &palette)
+{
+    switch (spec.source) {
+    case ColourSource::Rgb:
+        return QColor::fromRgb(static_cast<QRgb>(spec.rgb));
+    case ColourSource::ButtonFace:
+        return palette.color(QPalette::Button);
+    case ColourSource::Light:
+        return palette.color(QPalette::Light);
+    case ColourSource::None:
+        break;
+    }
+    return QColor();
+}
+
+Qt::WindowFlags windowFlags()
+{
+    return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+            | Qt::WindowCloseButtonHint;
+}
+
+void applyWindowLook(QWidget &window)
+{
+    window.setObjectName(QString::fromUtf8(kWindowSpec.name));
+    window.setWindowTitle(QString::fromUtf8(kWindowSpec.title));
+    window.setFont(makeFont(kWindowSpec.font));
+    window.setFixedSize(kWindowSpec.width, kWindowSpec.height);
+}
+
+QHash<QString, QWidget *> buildControls(QTabBar *tabRow, const AddPage &addPage,
+                                        const MakeControl &make)
+{
+    tabRow->setFont(makeFont(kWindowSpec.tabFont));
+    tabRow->setAccessibleName(QString::fromUtf8(kWindowSpec.tabsAccessibleName));
+
+    // Each page is added when its first control is made, as a page is made with its controls.
+    QHash<QString, QWidget *> containers;
+    QList<QWidget *> pageWidgets;
+    const std::vector<PageSpec> &pages = pageTable();
+    const auto addNextPage = [&] {
+        const PageSpec &page = pages[static_cast<std::size_t>(pageWidgets.size())];
+        QWidget *made = addPage(page);
+        pageWidgets.append(made);
+        containers.insert(QString::fromUtf8(page.name), made);
+    };
+    QHash<QString, QWidget *> controls;
+    for (const ControlSpec &spec : controlTable()) {
+        const QString containerName = QString::fromUtf8(spec.container);
+        while (!containers.contains(containerName)
+               && static_cast<std::size_t>(pageWidgets.size()) < pages.size())
+            addNextPage();
+        QWidget *control = make(spec, containers.value(containerName));
+        applyLook(control, spec);
+        controls.insert(control->objectName(), control);
+        if (spec.kind == ControlKind::Panel)
+            containers.insert(control->objectName(), control);
+    }
+    while (static_cast<std::size_t>(pageWidgets.size()) < pages.size())
+        addNextPage();
+    for (QWidget *page : pageWidgets)
+        page->setFont(makeFont(kWindowSpec.pageFont));
+
+    QWidget *previous = tabRow;
+    for (const char *name : tabChain()) {
+        QWidget *next = controls.value(QString::fromUtf8(name));
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    return controls;
+}
+
+} // namespace ui

@@ -1,0 +1,156 @@
+#include "figure_export.h"
+
+#include "core/errors.h"
+#include "core/figure_tikz.h"
+#include "ui/figure_painter.h"
+#include "ui/output_files.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+
+namespace ui {
+
+namespace {
+
+[[noreturn]] void cannotWrite(const QString &path, const QString &reason)
+{
+    throw core::OutputError(("Cannot write file " + path + ": " + reason).toStdString());
+}
+
+QSize sizeOf(const core::Figure &figure)
+{
+    return {std::max(figure.width, 1), std::max(figure.height, 1)};
+}
+
+} // namespace
+
+std::optional<FigureFormat> figureFormatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("svg"))
+        return FigureFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return FigureFormat::Pdf;
+    if (suffix == QLatin1String("png"))
+        return FigureFormat::Png;
+    if (suffix == QLatin1String("tex"))
+        return FigureFormat::Tikz;
+    return std::nullopt;
+}
+
+QImage figureImage(const core::Figure &figure, int scale)
+{
+    QImage image(sizeOf(figure) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(toQColor(figure.background));
+    QPainter painter(&image);
+    paintFigure(painter, figure);
+    return image;
+}
+
+QByteArray figureSvg(const core::Figure &figure)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    // 96 units per inch and a view box of the figure's pixels: one unit is one CSS pixel.
+    svg.setResolution(96);
+    svg.setSize(sizeOf(figure));
+    svg.setViewBox(QRect(QPoint(0, 0), sizeOf(figure)));
+    svg.setTitle(QStringLiteral("Figurama figure"));
+    {
+        QPainter painter(&svg);
+        painter.fillRect(QRect(QPoint(0, 0), sizeOf(figure)), toQColor(figure.background));
+        paintFigure(painter, figure);
+    }
+    // The generator gives the size in millimetres, rounded; in CSS pixels it is exact.
+    const QSize size = sizeOf(figure);
+    static const QRegularExpression kSize(QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")"));
+    QString text = QString::fromUtf8(bytes);
+    const QRegularExpressionMatch match = kSize.match(text);
+    if (match.hasMatch())
+        text.replace(match.capturedStart(), match.capturedLength(),
+                     QStringLiteral(R"(<svg width="%1px" height="%2px")")
+                             .arg(size.width())
+                             .arg(size.height()));
+    return text.toUtf8();
+}
+
+QByteArray figurePdf(const core::Figure &figure)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(QStringLiteral("Figurama figure"));
+        pdf.setCreator(QStringLiteral("Figurama"));
+        // A page of exactly the figure, 72 points per 96 layout pixels, without margins.
+        const QSizeF points = QSizeF(sizeOf(figure)) * 72.0 / 96.0;
+        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        pdf.setResolution(96);
+        QPainter painter(&pdf);
+        painter.fillRect(QRect(QPoint(0, 0), sizeOf(figure)), toQColor(figure.background));
+        paintFigure(painter, figure);
+    }
+    return bytes;
+}
+
+QByteArray figurePng(const core::Figure &figure, int scale)
+{
+    QImage image = figureImage(figure, scale);
+    const int perMetre = qRound(96 / 0.0254 * scale);
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.write(image);
+    return bytes;
+}
+
+QMimeData *figureMimeData(const core::Figure &figure, int pngScale)
+{
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), figurePng(figure, pngScale));
+    data->setData(QStringLiteral("image/svg+xml"), figureSvg(figure));
+    return data;
+}
+
+void writeFigure(const core::Figure &figure, const QString &path, int pngScale)
+{
+    const std::optional<FigureFormat> format = figureFormatOf(path);
+    if (!format)
+        cannotWrite(path, QStringLiteral("unknown format, use .svg, .pdf, .png or .tex"));
+    QByteArray bytes;
+    switch (*format) {
+    case FigureFormat::Svg:
+        bytes = figureSvg(figure);
+        break;
+    case FigureFormat::Pdf:
+        bytes = figurePdf(figure);
+        break;
+    case FigureFormat::Png:
+        if (pngScale != 1 && pngScale != 2 && pngScale != 4)
+            cannotWrite(path, QStringLiteral("PNG scale must be 1, 2 or 4"));
+        bytes = figurePng(figure, pngScale);
+        break;
+    case FigureFormat::Tikz:
+        bytes = QByteArray::fromStdString(core::tikzPicture(figure));
+        break;
+    }
+    saveFileAtomically(path, bytes);
+}
+
+} // namespace ui

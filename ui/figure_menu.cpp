@@ -1,0 +1,168 @@
+// The drawings' context menus and the memo's Print: the figure out of the window, as a file, on
+// the clipboard and on paper.
+
+#include "tab_book.h"
+
+#include "core/errors.h"
+#include "ui/dialog_service.h"
+#include "ui/figure_export.h"
+#include "ui/figure_print.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrinter>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The export dialog's formats: by extension when the name has one of them, else by the filter
+// chosen, whose extension is then added.
+struct ExportFilter
+{
+    const char *filter;
+    const char *suffix;
+    int pngScale;
+};
+
+const ExportFilter kExportFilters[] {
+        {"SVG image (*.svg)", "svg", 1},
+        {"PDF document (*.pdf)", "pdf", 1},
+        {"PNG image (*.png)", "png", 1},
+        {"PNG image, 2\u00d7 size (*.png)", "png", 2},
+        {"PNG image, 4\u00d7 size (*.png)", "png", 4},
+        {"TikZ picture for LaTeX (*.tex)", "tex", 1},
+};
+
+QString filterText(const ExportFilter &filter)
+{
+    return QString::fromUtf8(filter.filter);
+}
+
+const ExportFilter &chosenFilter(const QString &text)
+{
+    for (const ExportFilter &filter : kExportFilters)
+        if (filterText(filter) == text)
+            return filter;
+    return kExportFilters[0];
+}
+
+QAction *figureAction(ui::TPaintBox *box, const char *name, const QString &text,
+                      const QKeySequence &shortcut, const QString &tip)
+{
+    auto *action = new QAction(text, box);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    // Only the shown page's drawing is visible, so its actions alone answer the shortcut.
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setStatusTip(tip);
+    action->setToolTip(tip);
+    box->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void TTabBook::createFigureMenus()
+{
+    static ui::DialogService platformDialogs;
+    m_dialogs = &platformDialogs;
+    m_exportFilter = filterText(kExportFilters[0]);
+
+    for (ui::TPaintBox *box : {PBTriangle, PBPoly, PBTriple}) {
+        box->setContextMenuPolicy(Qt::ActionsContextMenu);
+        figureAction(box, "CopyFigure", QStringLiteral("Copy Figure"),
+                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                     QStringLiteral("Copies the drawing as a picture and as SVG"))
+                ->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
+        figureAction(box, "ExportFigure", QStringLiteral("Export Figure\u2026"),
+                     QKeySequence(Qt::CTRL | Qt::Key_E),
+                     QStringLiteral("Saves the drawing as SVG, PDF, PNG or TikZ"))
+                ->setIcon(QIcon::fromTheme(QStringLiteral("document-export")));
+        figureAction(box, "PrintFigure", QStringLiteral("Print Figure\u2026"),
+                     QKeySequence::Print, QStringLiteral("Prints the drawing at its size"))
+                ->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    }
+
+    m_printMemo = new QAction(QStringLiteral("Print\u2026"), Memo1);
+    m_printMemo->setObjectName(QStringLiteral("PrintMemo"));
+    m_printMemo->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    m_printMemo->setShortcut(QKeySequence::Print);
+    m_printMemo->setShortcutContext(Qt::WindowShortcut);
+    Memo1->addAction(m_printMemo);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void TTabBook::showMemoMenu(const QPoint &position)
+{
+    // The memo's own menu (undo, cut, copy, paste, ...) with Print at its end.
+    const std::unique_ptr<QMenu> menu(Memo1->createStandardContextMenu(position));
+    menu->addSeparator();
+    menu->addAction(m_printMemo);
+    menu->exec(Memo1->viewport()->mapToGlobal(position));
+}
+
+const core::Figure &TTabBook::figureOf(const ui::TPaintBox *box) const
+{
+    if (box == PBPoly)
+        return PolyFigure;
+    if (box == PBTriple)
+        return PythFigure;
+    return TriangleDrawing.figure;
+}
+
+void TTabBook::CopyFigureClick(ui::TPaintBox *Sender)
+{
+    // Twice the screen's resolution, so that a pasted picture stays sharp when enlarged.
+    const int scale = 2 * std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
+    QGuiApplication::clipboard()->setMimeData(ui::figureMimeData(figureOf(Sender), scale));
+}
+
+void TTabBook::ExportFigureClick(ui::TPaintBox *Sender)
+{
+    const QString name = Sender == PBPoly ? QStringLiteral("polygon")
+            : Sender == PBTriple          ? QStringLiteral("triple")
+                                          : QStringLiteral("triangle");
+    QString filters;
+    for (const ExportFilter &filter : kExportFilters)
+        filters += (filters.isEmpty() ? QString() : QStringLiteral(";;")) + filterText(filter);
+    QString selected = m_exportFilter;
+    // The folder the program writes its other files in.
+    const QString start = QDir::current().filePath(
+            name + QLatin1Char('.') + QLatin1String(chosenFilter(selected).suffix));
+    QString path = m_dialogs->saveFileName(this, QStringLiteral("Export Figure"), start, filters,
+                                           &selected);
+    if (path.isEmpty())
+        return;
+    m_exportFilter = selected;
+    const ExportFilter &filter = chosenFilter(selected);
+    const std::optional<ui::FigureFormat> byName = ui::figureFormatOf(path);
+    if (!byName)
+        path += QLatin1Char('.') + QLatin1String(filter.suffix);
+    // A PNG takes the scale of the PNG filter chosen; one typed under another filter, 1.
+    const bool pngFilter = QLatin1String(filter.suffix) == QLatin1String("png");
+    ui::writeFigure(figureOf(Sender), path, pngFilter ? filter.pngScale : 1);
+}
+
+void TTabBook::PrintFigureClick(ui::TPaintBox *Sender)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Figurama figure"));
+    if (!m_dialogs->choosePrinter(this, printer))
+        return;
+    ui::printFigure(printer, figureOf(Sender));
+}
+
+void TTabBook::PrintMemoClick(QObject *)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Figurama results"));
+    if (!m_dialogs->choosePrinter(this, printer))
+        return;
+    ui::printText(printer, Memo1->toPlainText(), Memo1->font());
+}

@@ -1,0 +1,152 @@
+// The working windows of the three computing pages: the "Show Working" action of each drawing,
+// the F9 key for the page shown, and the windows following their pages.
+
+#include "ui/tab_book.h"
+
+#include "ui/working_window.h"
+
+#include <QAction>
+#include <QScreen>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kTrianglesPage = 1;
+constexpr int kPolygonsPage = 2;
+constexpr int kTriplesPage = 3;
+
+int slot(TTabBook::WorkingPage page)
+{
+    return static_cast<int>(page);
+}
+
+// The first time, beside the main window, on whichever side the screen has room for it.
+void placeBeside(QWidget &window, const QWidget &mainWindow)
+{
+    const QScreen *screen = mainWindow.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect main = mainWindow.frameGeometry();
+    const int gap = 8;
+    const int top = std::clamp(main.top(), available.top(),
+                               std::max(available.top(), available.bottom() - window.height()));
+    if (main.right() + gap + window.width() <= available.right())
+        window.move(main.right() + gap, top);
+    else if (main.left() - gap - window.width() >= available.left())
+        window.move(main.left() - gap - window.width(), top);
+}
+
+} // namespace
+
+void TTabBook::createWorkingActions()
+{
+    const std::pair<ui::TPaintBox *, WorkingPage> drawings[] = {
+            {PBTriangle, WorkingPage::Triangles},
+            {PBPoly, WorkingPage::Polygons},
+            {PBTriple, WorkingPage::Triples}};
+    for (const auto &[box, page] : drawings) {
+        auto *action = new QAction(QStringLiteral("Show Working"), box);
+        action->setObjectName(QStringLiteral("ShowWorking"));
+        // Shown in the menu; the key itself is the window's, below, so that it opens the
+        // working of whichever page is shown.
+        action->setShortcut(QKeySequence(Qt::Key_F9));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        connect(action, &QAction::triggered, this, [this, page = page] { showWorking(page); });
+        box->addAction(action);
+        box->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+
+    auto *key = new QAction(QStringLiteral("Show Working"), this);
+    key->setObjectName(QStringLiteral("ShowWorkingKey"));
+    key->setShortcut(QKeySequence(Qt::Key_F9));
+    key->setShortcutContext(Qt::WindowShortcut);
+    connect(key, &QAction::triggered, this, [this] {
+        switch (Figurama->currentIndex()) {
+        case kTrianglesPage:
+            showWorking(WorkingPage::Triangles);
+            break;
+        case kPolygonsPage:
+            showWorking(WorkingPage::Polygons);
+            break;
+        case kTriplesPage:
+            showWorking(WorkingPage::Triples);
+            break;
+        default:
+            break;
+        }
+    });
+    addAction(key);
+
+    m_guard.setAfterAction([this](const QString &errorMessage) { refreshWorking(errorMessage); });
+}
+
+core::Working TTabBook::working(WorkingPage page) const
+{
+    switch (page) {
+    case WorkingPage::Triangles:
+        return triangle::triangleWorking(m_triangleRecord);
+    case WorkingPage::Polygons:
+        return polygon::polygonWorking(m_polygonRecord);
+    case WorkingPage::Triples:
+        break;
+    }
+    return pythagoras::tripleWorking(m_tripleRecord);
+}
+
+void TTabBook::showWorking(WorkingPage page)
+{
+    QPointer<ui::WorkingWindow> &window = m_workingWindows[slot(page)];
+    if (!window) {
+        static const QString titles[] = {QStringLiteral("Triangles"), QStringLiteral("Polygons"),
+                                         QStringLiteral("Pyth. Triples")};
+        static const QString keys[] = {QStringLiteral("Triangles"), QStringLiteral("Polygons"),
+                                       QStringLiteral("PythTriples")};
+        window = new ui::WorkingWindow(QStringLiteral("Working — ") + titles[slot(page)],
+                                       keys[slot(page)], this);
+        if (!window->hasSavedPlace())
+            placeBeside(*window, *this);
+    }
+    window->setWorking(working(page));
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+ui::WorkingWindow *TTabBook::workingWindow(WorkingPage page) const
+{
+    return m_workingWindows[slot(page)];
+}
+
+void TTabBook::workingChanged(WorkingPage page)
+{
+    m_workingChanged[slot(page)] = true;
+}
+
+void TTabBook::refreshWorking(const QString &errorMessage)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (!std::exchange(m_workingChanged[i], false))
+            continue;
+        // Only the page whose handler ran changes in one action, so an error is that page's.
+        if (!errorMessage.isEmpty()) {
+            const std::string error = errorMessage.toStdString();
+            switch (static_cast<WorkingPage>(i)) {
+            case WorkingPage::Triangles:
+                m_triangleRecord.error = error;
+                break;
+            case WorkingPage::Polygons:
+                m_polygonRecord.error = error;
+                break;
+            case WorkingPage::Triples:
+                m_tripleRecord.error = error;
+                break;
+            }
+        }
+        if (ui::WorkingWindow *window = m_workingWindows[i])
+            window->setWorking(working(static_cast<WorkingPage>(i)));
+    }
+}
