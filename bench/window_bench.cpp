@@ -1,6 +1,7 @@
 // The window's figures, each beside the floor window (floor_window.h) or raw Qt calls doing the
 // same work minus what the program adds: start-up to the painted Welcome page, one recompute
-// with the repaint it requests on each working page, and the polygon paint.
+// with the repaint it requests on each working page, the heaviest keystroke, and the polygon
+// paint.
 
 #include "bench/floor_window.h"
 #include "polygon/polygon_figure.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -235,6 +238,86 @@ void recomputeTripleFloor(benchmark::State &state)
     repaintFloor(state, 3, "PBTriple");
 }
 BENCHMARK(recomputeTripleFloor)->Name("recompute/triple-floor")->Unit(benchmark::kMicrosecond);
+
+// The timed part of a keystroke, on its own for a profiler: the key's events delivered to the
+// focused widget, and the events until the repaint they cause is over.
+template<typename Until>
+[[gnu::noinline]] bool deliverKeystroke(QWidget *focus, QKeyEvent &press, QKeyEvent &release,
+                                        Until repainted)
+{
+    QApplication::sendEvent(focus, &press);
+    QApplication::sendEvent(focus, &release);
+    const bool painted = repainted();
+    // Until the window system has the frame, not only the backing store.
+    QGuiApplication::sync();
+    return painted;
+}
+
+// One keystroke as the user makes it, from the key event to the end of the repaint it causes:
+// the last digit of the text, selected beforehand, typed over with the other of 8 and 9.
+template<typename Until>
+void typeOverLastDigit(benchmark::State &state, QLineEdit *text, Until repainted)
+{
+    bool nine = text->text().endsWith(u'8');
+    for (auto _ : state) {
+        text->setSelection(int(text->text().size()) - 1, 1);
+        drainEvents();
+        const QChar digit = nine ? u'9' : u'8';
+        QKeyEvent press(QEvent::KeyPress, nine ? Qt::Key_9 : Qt::Key_8, Qt::NoModifier, digit);
+        QKeyEvent release(QEvent::KeyRelease, nine ? Qt::Key_9 : Qt::Key_8, Qt::NoModifier, digit);
+        QWidget *focus = QApplication::focusWidget();
+        const Clock::time_point begin = Clock::now();
+        const bool painted = deliverKeystroke(focus, press, release, repainted);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+        if (!painted || !text->text().endsWith(digit)) {
+            state.SkipWithError("the keystroke changed nothing on the screen");
+            break;
+        }
+        nine = !nine;
+    }
+}
+
+// Polygons with both circles, 998 and 999 sides in turn, typed into NumSide.
+void keystrokePolygon(benchmark::State &state)
+{
+    PageWindow page(2);
+    TTabBook &w = page.window;
+    if (!showLargestPolygonWithCircles(state, w))
+        return;
+    auto *text = w.NumSide->findChild<QLineEdit *>();
+    w.NumSide->setFocus(Qt::TabFocusReason);
+    drainEvents();
+    if (!text || !w.NumSide->hasFocus()) {
+        state.SkipWithError("NumSide takes no keys");
+        return;
+    }
+    PaintCounter counter(w.PBPoly);
+    typeOverLastDigit(state, text, [&] { return processUntilPainted(counter); });
+}
+BENCHMARK(keystrokePolygon)
+        ->Name("keystroke/polygon")
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+
+// The same keystroke into a plain QLineEdit of the floor window, which only repaints itself.
+void keystrokeFloor(benchmark::State &state)
+{
+    FloorPage floor(2);
+    auto *text = qobject_cast<QLineEdit *>(floor.window.control("SideLength"));
+    if (!text) {
+        state.SkipWithError("the floor has no SideLength edit");
+        return;
+    }
+    text->setText(QStringLiteral("998"));
+    text->setFocus(Qt::TabFocusReason);
+    drainEvents();
+    PaintCounter counter(text);
+    typeOverLastDigit(state, text, [&] { return processUntilPainted(counter); });
+}
+BENCHMARK(keystrokeFloor)
+        ->Name("keystroke/floor")
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 
 // The polygon paint alone: PBPoly rendered into an image of its size, its paint handler
 // computing every point afresh, as on every paint.

@@ -49,15 +49,19 @@ core::Working polygonWorking(const UpdateRecord &record)
     if (!record.n || !record.l) {
         const bool count = !record.n;
         section("A value that is no number")
-                .steps.push_back({std::string(count ? "The number of sides \"" + record.countText
-                                                              + "\" is not a whole number"
-                                                    : "The length of a side \"" + record.lengthText
-                                                              + "\" is not a number")
-                                          + ", so the update stopped there and the page keeps "
-                                            "its earlier values. The error box said: "
-                                          + record.error + ".",
-                                  {},
-                                  {}});
+                .steps.push_back(
+                        {std::string(
+                                 count ? "The number of sides \"" + record.countText
+                                                 + "\" is not a whole number"
+                                       : "The length of a side \"" + record.lengthText
+                                                 + (record.error.find("valid") == std::string::npos
+                                                            ? "\" is a number too large to hold"
+                                                            : "\" is not a number"))
+                                 + ", so the update stopped there and the page keeps "
+                                   "its earlier values. The error box said: "
+                                 + record.error + ".",
+                         {},
+                         {}});
         return working;
     }
 

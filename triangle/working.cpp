@@ -153,8 +153,11 @@ Working Writer::write()
     }
     if (!m_record.allRead) {
         section("A value that is no number");
+        // A text in number form whose value no double holds ends the reading too.
+        const bool tooLarge = m_record.error.find("valid") == std::string::npos;
         add("The text of " + fullName(m_record.readingIndex)
-                    + " is not a number, so the calculation stopped there and nothing was solved. "
+                    + (tooLarge ? " is a number too large to hold" : " is not a number")
+                    + ", so the calculation stopped there and nothing was solved. "
                       "The error box said: "
                     + m_record.error + ".",
             {}, {});

@@ -60,6 +60,7 @@ QAction *figureAction(ui::TPaintBox *box, const char *name, const QString &text,
     action->setShortcut(shortcut);
     // Only the shown page's drawing is visible, so its actions alone answer the shortcut.
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
     action->setStatusTip(tip);
     action->setToolTip(tip);
     box->addAction(action);
@@ -94,6 +95,7 @@ void TTabBook::createFigureMenus()
     m_printMemo->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
     m_printMemo->setShortcut(QKeySequence::Print);
     m_printMemo->setShortcutContext(Qt::WindowShortcut);
+    m_printMemo->setShortcutVisibleInContextMenu(true);
     Memo1->addAction(m_printMemo);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 }
@@ -132,9 +134,9 @@ void TTabBook::ExportFigureClick(ui::TPaintBox *Sender)
     for (const ExportFilter &filter : kExportFilters)
         filters += (filters.isEmpty() ? QString() : QStringLiteral(";;")) + filterText(filter);
     QString selected = m_exportFilter;
-    // The folder the program writes its other files in.
-    const QString start = QDir::current().filePath(
-            name + QLatin1Char('.') + QLatin1String(chosenFilter(selected).suffix));
+    // In the folder the program writes its other files in. The name has no extension, so that
+    // the format follows the filter chosen unless the user types one.
+    const QString start = QDir::current().filePath(name);
     QString path = m_dialogs->saveFileName(this, QStringLiteral("Export Figure"), start, filters,
                                            &selected);
     if (path.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "ui/caption.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -33,6 +34,18 @@ void Label::setCaption(const QString &caption)
         fitToCaption();
 }
 
+namespace {
+
+qsizetype inkLength(const QString &shown)
+{
+    qsizetype visible = shown.size();
+    while (visible > 0 && shown[visible - 1].isSpace())
+        --visible;
+    return visible;
+}
+
+} // namespace
+
 void Label::fitToCaption()
 {
     const QFontMetricsF metrics(font());
@@ -41,9 +54,29 @@ void Label::fitToCaption()
                                                    alignment() | Qt::TextWordWrap, text());
         resize(width(), static_cast<int>(std::ceil(bounds.height())));
     } else {
-        resize(static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))),
-               static_cast<int>(std::ceil(metrics.height())));
+        const QString shown = text();
+        // Without trailing spaces the whole text is the ink, measured once for both.
+        const qreal advance = inkLength(shown) == shown.size() ? inkAdvance()
+                                                                : metrics.horizontalAdvance(shown);
+        resize(static_cast<int>(std::ceil(advance)), static_cast<int>(std::ceil(metrics.height())));
     }
+}
+
+qreal Label::inkAdvance()
+{
+    const QString shown = text();
+    if (m_inkAdvance < 0 || shown != m_measuredText) {
+        m_measuredText = shown;
+        m_inkAdvance = QFontMetricsF(font()).horizontalAdvance(shown.left(inkLength(shown)));
+    }
+    return m_inkAdvance;
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_inkAdvance = -1;
+    QLabel::changeEvent(event);
 }
 
 void Label::paintEvent(QPaintEvent *)
@@ -56,11 +89,9 @@ void Label::paintEvent(QPaintEvent *)
         flags |= Qt::TextWordWrap;
     } else {
         const QString shown = text();
-        qsizetype visible = shown.size();
-        while (visible > 0 && shown[visible - 1].isSpace())
-            --visible;
+        const qsizetype visible = inkLength(shown);
         const QString ink = shown.left(visible);
-        const qreal excess = metrics.horizontalAdvance(ink) - width();
+        const qreal excess = inkAdvance() - width();
         // At most half a pixel less between letters, which no reader notices.
         constexpr qreal kMostTightening = 0.5;
         if (excess > 0 && visible > 1 && excess / (visible - 1) <= kMostTightening) {

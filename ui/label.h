@@ -27,12 +27,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void fitToCaption();
+    // The advance of the text as shown without its trailing spaces, in the label's font:
+    // measured once for each text and font, as every update that changes a caption both
+    // fits the box and paints the caption.
+    qreal inkAdvance();
 
     QString m_caption;
     Options m_options;
+    QString m_measuredText;
+    qreal m_inkAdvance = -1; // < 0: not measured for the text and font as they are
 };
 
 } // namespace ui

@@ -2,8 +2,14 @@
 
 #include "core/errors.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <utility>
 
 namespace ui {
 
@@ -12,6 +18,12 @@ namespace {
 bool isLineBreak(QChar c)
 {
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Every character that ends a line of a text typed or pasted.
+bool endsALine(QChar c)
+{
+    return c == u'\n' || c == u'\r' || isLineBreak(c);
 }
 
 } // namespace
@@ -45,8 +57,11 @@ QString Memo::text() const
 void Memo::appendLines(const QStringList &lines)
 {
     qsizetype added = 0;
-    for (const QString &line : lines)
+    for (const QString &line : lines) {
+        if (line.size() > kLongestLine)
+            throw core::OutputError("Unable to insert a line");
         added += line.size() + 1;
+    }
     if (document()->characterCount() + added > kCapacity)
         throw core::OutputError("Unable to insert a line");
 
@@ -59,6 +74,60 @@ void Memo::appendLines(const QStringList &lines)
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(appended);
+}
+
+bool Memo::keepsLinesShort(const QString &inserted) const
+{
+    const QTextCursor cursor = textCursor();
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    const QString before = first.text().left(cursor.selectionStart() - first.position());
+    const QString after = last.text().mid(cursor.selectionEnd() - last.position());
+    qsizetype line = before.size() - (before.lastIndexOf(QChar::LineSeparator) + 1);
+    for (const QChar c : inserted) {
+        if (!endsALine(c)) {
+            ++line;
+        } else if (std::exchange(line, 0) > kLongestLine) {
+            return false;
+        }
+    }
+    const qsizetype rest = after.indexOf(QChar::LineSeparator);
+    return line + (rest < 0 ? after.size() : rest) <= kLongestLine;
+}
+
+void Memo::insertFromMimeData(const QMimeData *source)
+{
+    // Checked before anything is laid out: the text as the memo would insert it.
+    if (source && source->hasText()) {
+        const QString text = source->text();
+        const QTextCursor cursor = textCursor();
+        const qsizetype kept = document()->characterCount()
+                - (cursor.selectionEnd() - cursor.selectionStart());
+        if (kept + text.size() > kCapacity) {
+            emit refused(QStringLiteral("Cannot paste: the memo holds at most %1 characters")
+                                 .arg(kCapacity));
+            return;
+        }
+        if (!keepsLinesShort(text)) {
+            emit refused(QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters")
+                                 .arg(kLongestLine));
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
+    if (printable && !isReadOnly() && !event->matches(QKeySequence::Paste)
+        && !keepsLinesShort(typed)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 } // namespace ui

@@ -8,6 +8,12 @@ namespace ui {
 // The results memo: plain text with lines that wrap at its width and a vertical scroll bar.
 // Its text is a sequence of lines separated by CR LF; the program only ever appends whole
 // lines at its end, and the user may edit it freely.
+//
+// A line holds at most kLongestLine characters: laying out a line takes time that grows with
+// the square of its length when it has no spaces (a million characters: about forty seconds),
+// and the window would not answer meanwhile. A paste or drop that would make a longer line, or
+// take the memo past its capacity, is refused whole and refused() says why; a typed character
+// that would lengthen such a line is refused with a beep.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -17,15 +23,30 @@ public:
 
     // How many characters the memo holds before an append fails.
     static constexpr qsizetype kCapacity = 4 * 1024 * 1024;
+    static constexpr qsizetype kLongestLine = 10000;
 
     // The whole text, lines separated by CR LF, every character as typed.
     QString text() const;
 
     // Appends the lines at the end, each by the memo's rule: after a line break (or into an
     // empty memo) the line and a CR LF; after text the user left unbroken, a CR LF and the
-    // line. Throws core::OutputError "Unable to insert a line" when the lines do not fit, and
-    // then appends none of them.
+    // line. Throws core::OutputError "Unable to insert a line" when the lines do not fit (the
+    // memo's capacity, or a line longer than kLongestLine), and then appends none of them.
     void appendLines(const QStringList &lines);
+
+signals:
+    // A paste or drop was refused, for the reason given: "Cannot paste: a line of the memo
+    // holds at most 10000 characters".
+    void refused(const QString &reason);
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Whether the text typed or pasted in place of the selection keeps every line it touches
+    // within kLongestLine.
+    bool keepsLinesShort(const QString &inserted) const;
 };
 
 } // namespace ui

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kTrianglesPage = 1;
-constexpr int kPolygonsPage = 2;
-constexpr int kTriplesPage = 3;
-
 int slot(TTabBook::WorkingPage page)
 {
     return static_cast<int>(page);
@@ -48,39 +44,21 @@ void TTabBook::createWorkingActions()
             {PBPoly, WorkingPage::Polygons},
             {PBTriple, WorkingPage::Triples}};
     for (const auto &[box, page] : drawings) {
+        // After the figure's own actions, set apart from them.
+        auto *separator = new QAction(box);
+        separator->setSeparator(true);
+        box->addAction(separator);
         auto *action = new QAction(QStringLiteral("Show Working"), box);
         action->setObjectName(QStringLiteral("ShowWorking"));
-        // Shown in the menu; the key itself is the window's, below, so that it opens the
-        // working of whichever page is shown.
         action->setShortcut(QKeySequence(Qt::Key_F9));
-        action->setShortcutContext(Qt::WidgetShortcut);
+        // Only the shown page's drawing is visible, so its action alone answers the key.
+        action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
+        action->setStatusTip(QStringLiteral("Shows how each value on the page was found"));
         connect(action, &QAction::triggered, this, [this, page = page] { showWorking(page); });
         box->addAction(action);
         box->setContextMenuPolicy(Qt::ActionsContextMenu);
     }
-
-    auto *key = new QAction(QStringLiteral("Show Working"), this);
-    key->setObjectName(QStringLiteral("ShowWorkingKey"));
-    key->setShortcut(QKeySequence(Qt::Key_F9));
-    key->setShortcutContext(Qt::WindowShortcut);
-    connect(key, &QAction::triggered, this, [this] {
-        switch (Figurama->currentIndex()) {
-        case kTrianglesPage:
-            showWorking(WorkingPage::Triangles);
-            break;
-        case kPolygonsPage:
-            showWorking(WorkingPage::Polygons);
-            break;
-        case kTriplesPage:
-            showWorking(WorkingPage::Triples);
-            break;
-        default:
-            break;
-        }
-    });
-    addAction(key);
-
     m_guard.setAfterAction([this](const QString &errorMessage) { refreshWorking(errorMessage); });
 }
 

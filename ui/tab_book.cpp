@@ -1,5 +1,6 @@
 #include "tab_book.h"
 
+#include "core/errors.h"
 #include "ui/button_keys.h"
 #include "ui/control_builder.h"
 #include "ui/welcome_picture.h"
@@ -224,6 +225,10 @@ void TTabBook::connectEvents()
     for (QPushButton *saveBitmap : {BPrint, Button1, Button2})
         connect(saveBitmap, &QPushButton::clicked, this,
                 guarded(&TTabBook::BPrintClick, saveBitmap));
+    // A paste the memo refuses ends in the standard error box, as any failed action does.
+    connect(Memo1, &ui::Memo::refused, this, [this](const QString &reason) {
+        m_guard.run([&reason] { throw core::OutputError(reason.toStdString()); });
+    });
 
     // Every button: Enter and Return press it as Space does.
     for (QPushButton *button : findChildren<QPushButton *>())

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -341,7 +343,7 @@ TEST_F(FigureExport, TheDialogStartsInTheCurrentFolderAndOffersEveryFormat)
     QDir::setCurrent(previous);
     EXPECT_EQ(dialogs.fileDialogs, 1);
     EXPECT_EQ(QFileInfo(dialogs.startPath).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
-    EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triple.svg"));
+    EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triple"));
     EXPECT_EQ(dialogs.filters.size(), 6);
     for (const char *format : {"*.svg", "*.pdf", "*.png", "*.tex"})
         EXPECT_TRUE(dialogs.filters.join(' ').contains(QLatin1String(format))) << format;
@@ -376,6 +378,44 @@ TEST_F(FigureExport, AFailedExportKeepsTheOldFileAndSaysWhy)
     exportAs(window.PBPoly, QStringLiteral("polygon.doc"), QStringLiteral("SVG image (*.svg)"));
     EXPECT_TRUE(messages.boxes.empty());
     EXPECT_TRUE(readFile(dir.filePath(QStringLiteral("polygon.doc.svg"))).contains("<svg"));
+}
+
+// Ctrl+E exports the page's drawing wherever the focus is on the page, in an edit too.
+TEST_F(FigureExport, CtrlEExportsThePagesDrawingFromAnEditToo)
+{
+    showPage(1);
+    window.ESidea->setFocus();
+    QTest::keyClick(window.ESidea, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileDialogs, 1);
+    EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triangle"));
+    showPage(3);
+    window.DegRad->clearFocus();
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileDialogs, 2);
+    EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triple"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The memo's own menu, with Print at its end.
+TEST_F(FigureExport, TheMemosMenuEndsWithPrint)
+{
+    showPage(4);
+    settle();
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            for (QAction *a : popup->actions())
+                texts << a->text();
+            popup->close();
+        }
+    });
+    QWidget *viewport = window.Memo1->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            viewport->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(viewport, &event);
+    ASSERT_FALSE(texts.isEmpty()) << "no menu opened";
+    EXPECT_TRUE(texts.join(' ').contains(QStringLiteral("Select All"))) << "the standard menu";
+    EXPECT_EQ(texts.back(), QStringLiteral("Print…"));
 }
 
 TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)

@@ -105,6 +105,26 @@ TEST_F(LabelTest, ACaptionTooLongForAFixedOneLineBoxIsShownWhole)
     EXPECT_TRUE(inkInColumn(image, image.width() / 2, Qt::white));
 }
 
+TEST_F(LabelTest, AfterItsFontChangesItPaintsAsALabelMadeInThatFont)
+{
+    // The label keeps its caption's measure from one paint to the next: for one text in one
+    // font only.
+    const QString caption = QStringLiteral("Shorter");
+    ui::Label *changed = make(ui::Label::FixedSize);
+    changed->setCaption(caption);
+    ASSERT_LT(QFontMetricsF(font).horizontalAdvance(caption), 60) << "fits at first";
+    (void)changed->grab();
+    QFont big = font;
+    big.setPixelSize(20);
+    ASSERT_GT(QFontMetricsF(big).horizontalAdvance(caption), 60) << "then is set smaller";
+    changed->setFont(big);
+
+    ui::Label *fresh = make(ui::Label::FixedSize);
+    fresh->setFont(big);
+    fresh->setCaption(caption);
+    EXPECT_EQ(changed->grab().toImage(), fresh->grab().toImage());
+}
+
 TEST(FigurePainter, TextHasItsTopLeftCornerAtThePointOnAnOpaqueBackground)
 {
     QImage image(100, 60, QImage::Format_RGB32);

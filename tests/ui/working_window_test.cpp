@@ -5,6 +5,7 @@
 
 #include "ui/working_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QMimeData>
@@ -82,6 +83,15 @@ TEST_F(WorkingWindows, EachDrawingOffersShowWorkingInItsContextMenu)
     EXPECT_TRUE(working->isVisible());
     EXPECT_EQ(working->windowTitle(), QStringLiteral("Working — Polygons"));
     EXPECT_EQ(window.workingWindow(Page::Triangles), nullptr);
+
+    // F9 opens the working of the page shown, and of no other.
+    showPage(3);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F9);
+    ASSERT_NE(window.workingWindow(Page::Triples), nullptr);
+    EXPECT_TRUE(window.workingWindow(Page::Triples)->isVisible());
+    EXPECT_EQ(window.workingWindow(Page::Triangles), nullptr);
 }
 
 TEST_F(WorkingWindows, TheTriangleWorkingFollowsCalculationResetAndError)
@@ -147,6 +157,23 @@ TEST_F(WorkingWindows, CopyPutsPlainTextAndHtmlOnTheClipboard)
     EXPECT_TRUE(data->text().contains(QStringLiteral("primitive: (3, 4, 5)")));
     EXPECT_TRUE(data->hasHtml());
     EXPECT_TRUE(data->html().contains(QStringLiteral("<b>primitive: (3, 4, 5)</b>")));
+}
+
+TEST_F(WorkingWindows, ScreenReadersReadTheWorkingAsText)
+{
+    showPage(3);
+    typeOver(window.SpinU, QStringLiteral("2"));
+    window.showWorking(Page::Triples);
+    QAccessibleInterface *text =
+            QAccessible::queryAccessibleInterface(window.workingWindow(Page::Triples)->view());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("Working — Pyth. Triples"));
+    EXPECT_TRUE(text->state().readOnly);
+    QAccessibleTextInterface *reading = text->textInterface();
+    ASSERT_NE(reading, nullptr);
+    const QString read = reading->text(0, reading->characterCount());
+    EXPECT_TRUE(read.contains(QStringLiteral("3² + 4² = 9 + 16 = 25, and 5² = 25")))
+            << read.toStdString();
 }
 
 TEST_F(WorkingWindows, TypedTextStaysTextInTheView)

@@ -1,0 +1,191 @@
+// The memo's line limit, met as a user meets it: pasting, typing and sending into a memo that
+// is on the screen, where every line is laid out as it changes.
+
+#include "ui/memo.h"
+
+#include "core/errors.h"
+
+#include "expect_throw_msg.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTextBlock>
+
+#include <ostream>
+
+namespace {
+
+constexpr qsizetype kLongest = ui::Memo::kLongestLine;
+const QString kTooLong = QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters.")
+                                 .arg(kLongest);
+
+QString letters(qsizetype count)
+{
+    QString text(count, u'x');
+    for (qsizetype i = 0; i < count; ++i)
+        text[i] = QChar(char16_t(u'a' + i % 26));
+    return text;
+}
+
+// A text as the memo saves it: every line break a CR LF.
+QString asSaved(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    text.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
+    return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+class MemoTest : public WindowFixture
+{
+protected:
+    MemoTest()
+    {
+        showPage(4);
+        window.Memo1->setFocus();
+    }
+
+    // The text set as if typed, with the cursor where "|" stands (the bar is left out).
+    void holdText(const QString &withCursor)
+    {
+        const qsizetype at = withCursor.indexOf(u'|');
+        window.Memo1->setPlainText(QString(withCursor).remove(at, 1));
+        QTextCursor cursor = window.Memo1->textCursor();
+        cursor.setPosition(int(at));
+        window.Memo1->setTextCursor(cursor);
+        settle();
+    }
+
+    // Ctrl+V with this text on the clipboard, and the memo painted after it.
+    void paste(const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(window.Memo1, Qt::Key_V, Qt::ControlModifier);
+        window.Memo1->viewport()->repaint();
+        settle();
+    }
+
+    qsizetype longestLine() const
+    {
+        qsizetype longest = 0;
+        for (QTextBlock b = window.Memo1->document()->begin(); b.isValid(); b = b.next())
+            for (const QString &line : b.text().split(QChar::LineSeparator))
+                longest = std::max(longest, line.size());
+        return longest;
+    }
+};
+
+TEST_F(MemoTest, AMillionCharacterLineIsRefusedAtOnceWithOneBox)
+{
+    holdText(QStringLiteral("before|after"));
+    QElapsedTimer timer;
+    timer.start();
+    paste(letters(1000000));
+    // Laying out the line would take about forty seconds here.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(window.Memo1->text(), QStringLiteral("beforeafter"));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(messages.boxes[0].text, kTooLong);
+}
+
+// Whether a paste fits is a matter of the lines it makes, with the text around the cursor.
+struct PasteCase
+{
+    const char *name;
+    QString held; // "|" marks the cursor
+    QString pasted;
+    bool taken;
+    friend std::ostream &operator<<(std::ostream &os, const PasteCase &c) { return os << c.name; }
+};
+
+class PasteTest : public MemoTest, public testing::WithParamInterface<PasteCase>
+{
+};
+
+TEST_P(PasteTest, TakesWhatFitsAndRefusesTheRest)
+{
+    const PasteCase &c = GetParam();
+    holdText(c.held);
+    const QString before = window.Memo1->text();
+    paste(c.pasted);
+    if (c.taken) {
+        EXPECT_EQ(window.Memo1->text(), asSaved(QString(c.held).replace(u'|', c.pasted)));
+        EXPECT_TRUE(messages.boxes.empty());
+    } else {
+        EXPECT_EQ(window.Memo1->text(), before);
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text, kTooLong);
+    }
+    EXPECT_LE(longestLine(), kLongest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Table, PasteTest,
+        testing::Values(
+                PasteCase {"ExactlyTheLongestLine", "|", letters(kLongest), true},
+                PasteCase {"OneMore", "|", letters(kLongest + 1), false},
+                PasteCase {"JoinedToTheTextBefore", letters(kLongest - 10) + u'|', letters(11), false},
+                PasteCase {"JoinedToTheTextAfter", u'|' + letters(kLongest - 10), letters(11), false},
+                PasteCase {"FirstLineJoinsTheTextBefore", letters(kLongest - 10) + u'|',
+                           letters(11) + u'\n' + letters(5), false},
+                PasteCase {"LastLineJoinsTheTextAfter", u'|' + letters(kLongest - 10),
+                           letters(5) + QStringLiteral("\r\n") + letters(11), false},
+                PasteCase {"BrokenLinesAroundTheCursor", letters(kLongest - 10) + u'|',
+                           letters(10) + u'\n' + letters(kLongest) + u'\n', true},
+                PasteCase {"ManyShortLines", "|", QString(300000 / 50, u'x').replace(u'x', letters(49) + u'\n'),
+                           true},
+                PasteCase {"ALineSeparatorBreaksALineToo", letters(kLongest - 10) + u'|',
+                           letters(10) + QChar(QChar::LineSeparator) + letters(20), true}),
+        [](const testing::TestParamInfo<PasteCase> &info) { return info.param.name; });
+
+TEST_F(MemoTest, APasteOverASelectionCountsWithoutIt)
+{
+    holdText(letters(kLongest) + u'|');
+    QTextCursor cursor = window.Memo1->textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 20);
+    window.Memo1->setTextCursor(cursor);
+    paste(QStringLiteral("0123456789"));
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(window.Memo1->toPlainText(), letters(kLongest - 20) + QStringLiteral("0123456789"));
+}
+
+TEST_F(MemoTest, APastePastTheCapacityIsRefusedWhole)
+{
+    const QString line = letters(63) + u'\n';
+    QString nearlyFull;
+    for (qsizetype size = 0; size + line.size() < ui::Memo::kCapacity - 100; size += line.size())
+        nearlyFull += line;
+    holdText(nearlyFull + u'|');
+    const qsizetype before = window.Memo1->document()->characterCount();
+    paste(QString(200, u'y').replace(u'y', QStringLiteral("a\n")));
+    EXPECT_EQ(window.Memo1->document()->characterCount(), before);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              QStringLiteral("Cannot paste: the memo holds at most %1 characters.").arg(ui::Memo::kCapacity));
+    paste(QStringLiteral("a\nb"));
+    EXPECT_TRUE(window.Memo1->text().endsWith(QStringLiteral("a\r\nb")));
+}
+
+TEST_F(MemoTest, TypingStopsAtTheLongestLineAndALineBreakStillGoes)
+{
+    holdText(letters(kLongest) + u'|');
+    QTest::keyClicks(window.Memo1, QStringLiteral("yz"));
+    EXPECT_EQ(window.Memo1->toPlainText(), letters(kLongest));
+    QTest::keyClick(window.Memo1, Qt::Key_Return);
+    QTest::keyClicks(window.Memo1, QStringLiteral("yz"));
+    EXPECT_EQ(window.Memo1->toPlainText(), letters(kLongest) + QStringLiteral("\nyz"));
+    EXPECT_TRUE(messages.boxes.empty()) << "a typed key is only refused, with a beep";
+}
+
+TEST_F(MemoTest, AnAppendOfALineTooLongAppendsNone)
+{
+    window.Memo1->appendLines({"one"});
+    EXPECT_THROW_MSG(window.Memo1->appendLines({"two", letters(kLongest + 1)}), core::OutputError,
+                     "Unable to insert a line");
+    EXPECT_EQ(window.Memo1->text(), QStringLiteral("one\r\n"));
+    window.Memo1->appendLines({letters(kLongest)});
+    EXPECT_EQ(window.Memo1->text(), QStringLiteral("one\r\n") + letters(kLongest) + QStringLiteral("\r\n"));
+}
+
+} // namespace
