@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench clean package check-desktop
+.PHONY: all deps configure build run test test-a11y test-sanitize fuzz bench clean package check-desktop
 
 all: build
 
@@ -25,6 +25,14 @@ run: build
 test: build
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
+
+# The program as a screen reader meets it: under a virtual X server with a private session bus
+# and the accessibility bus, read over AT-SPI with pyatspi and driven by xdotool.
+test-a11y: build
+	@scripts/install-deps xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-gi python3-pyatspi \
+		xdotool
+	LANG=C.UTF-8 PYTHONWARNINGS=ignore::DeprecationWarning \
+		tests/a11y/run_a11y_test.sh $(BUILD_DIR)/figurama
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in its own
 # directory; any report fails the test it comes from.

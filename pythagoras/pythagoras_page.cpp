@@ -28,7 +28,8 @@ void TTabBook::PythUpdate(QObject *)
         const std::string text = spin->text().toStdString();
         if (!core::IsBlank(text))
             record.failedText = text;
-        const pythagoras::GeneratorReading reading = pythagoras::readGenerator(text);
+        const pythagoras::GeneratorReading reading =
+                m_guard.reading(spin, [&] { return pythagoras::readGenerator(text); });
         if (reading.correctedText)
             m_guard.writeText(spin, QString::fromStdString(*reading.correctedText));
         return reading.value;
@@ -41,6 +42,12 @@ void TTabBook::PythUpdate(QObject *)
     UpdateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
+    announcer().announce(ui::Announcer::Topic::Triple, TripleAnnouncement());
+}
+
+QString TTabBook::TripleAnnouncement() const
+{
+    return QString::fromStdString(pythagoras::tripleDescription(PythTriple));
 }
 
 void TTabBook::UpdateTripleDrawing()

@@ -206,4 +206,20 @@ std::string FigureDescription(const Values &values, bool solved, double angleDis
     return kind + " with sides " + sides + " and angles " + angles;
 }
 
+std::string ResultAnnouncement(const std::string &status, const Values &values, bool solved,
+                               double angleDisplayFactor, const std::string &angleWarning)
+{
+    std::string spoken = status;
+    if (solved) {
+        const Extended f = angleDisplayFactor;
+        spoken += ". Sides a " + shown(values[kSidea]) + ", b " + shown(values[kSideb]) + ", c "
+                + shown(values[kSidec]) + "; angles A " + shown(values[kAngleA] * f) + ", B "
+                + shown(values[kAngleB] * f) + ", C " + shown(values[kAngleC] * f)
+                + (angleDisplayFactor == 1 ? " radians" : " degrees");
+    }
+    if (!angleWarning.empty())
+        spoken += ". " + angleWarning;
+    return spoken;
+}
+
 } // namespace triangle

@@ -1,10 +1,11 @@
 #include "start_up.h"
 
 #include "core/number_text.h"
+#include "ui/accessibility.h"
 #include "ui/tab_book.h"
 #include "ui/window_icon.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
@@ -29,17 +30,6 @@
 namespace ui {
 
 namespace {
-
-// Assistive tools present the paint boxes and the welcome picture as graphics, with the name
-// and description the window gives them, rather than as empty panes.
-QAccessibleInterface *pictureInterface(const QString &className, QObject *object)
-{
-    const bool picture = className == QLatin1String("ui::TPaintBox")
-            || className == QLatin1String("ui::WelcomePicture");
-    if (!picture || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-}
 
 // The program's icon in the sizes a window shows it at, from pixels rendered when it was built:
 // decoding pictures here would cost several per cent of the start-up.
@@ -115,7 +105,7 @@ void prepareApplication(QApplication &application)
 {
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true))
-        QAccessible::installFactory(pictureInterface);
+        QAccessible::installFactory(figuramaInterface);
     // No display name: Qt would append it to every window's title, the boxes' included. The
     // window gives its own title.
     QApplication::setApplicationName(QStringLiteral("figurama"));

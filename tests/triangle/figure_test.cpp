@@ -382,3 +382,19 @@ TEST(FigureDescription, WhatIsStoredWhenNoTriangleCanBeNamed)
 }
 
 } // namespace
+
+// What a screen reader says after a calculation: the status, the values only once solved, and
+// the angle warning while it shows.
+TEST(ResultAnnouncement, TheStatusThenTheValuesAsLabelledThenTheWarning)
+{
+    const Values right = solvedFrom("3", "0", "4", "0", "5", "0");
+    EXPECT_EQ(ResultAnnouncement("SSS: Side Side Side", right, true, kDegreesShown, ""),
+              "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 36.87, B 53.13, C 90 degrees");
+    EXPECT_EQ(ResultAnnouncement("SSS: Side Side Side", right, true, 1, ""),
+              "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 0.64, B 0.93, C 1.57 radians");
+    // Not solved: the values on the page are what was typed, not a triangle.
+    EXPECT_EQ(ResultAnnouncement("INPUT THREE VALUES", right, false, 1, ""), "INPUT THREE VALUES");
+    EXPECT_EQ(ResultAnnouncement("Too many values", Values(), false, 1,
+                                 "Please enter angles measuring less than 180 degrees"),
+              "Too many values. Please enter angles measuring less than 180 degrees");
+}
