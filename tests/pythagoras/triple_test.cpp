@@ -42,7 +42,10 @@ struct Text
 {
     Point at;
     std::string text;
-    friend bool operator==(const Text &a, const Text &b) { return a.at == b.at && a.text == b.text; }
+    friend bool operator==(const Text &a, const Text &b)
+    {
+        return a.at == b.at && a.text == b.text;
+    }
     friend std::ostream &operator<<(std::ostream &os, const Text &t)
     {
         return os << '"' << t.text << "\" at (" << t.at.x << ", " << t.at.y << ")";
@@ -70,8 +73,7 @@ const Outline kFlat {Point {250, 100}, Point {50, 100}, Point {50, 100}, Point {
 // Texts of a flat figure: short leg, long leg, hypotenuse.
 Texts flatTexts(const char *shortLeg, const char *longLeg, const char *hypotenuse)
 {
-    return {Text {{25, 100}, shortLeg}, Text {{130, 105}, longLeg},
-            Text {{150, 80}, hypotenuse}};
+    return {Text {{25, 100}, shortLeg}, Text {{130, 105}, longLeg}, Text {{150, 80}, hypotenuse}};
 }
 
 struct GeneratorCase

@@ -74,7 +74,8 @@ QByteArray readFile(const QString &path)
 QString pdfText(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext (poppler-utils) must be installed";
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -176,7 +177,8 @@ TEST_F(FigureExport, EachDrawingsMenuHasTheThreeActionsWithTheirShortcuts)
         EXPECT_EQ(texts.mid(0, 3),
                   (QStringList {QStringLiteral("Copy Figure"), QStringLiteral("Export Figure…"),
                                 QStringLiteral("Print Figure…")}));
-        EXPECT_EQ(action(box, "CopyFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        EXPECT_EQ(action(box, "CopyFigure")->shortcut(),
+                  QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         EXPECT_EQ(action(box, "ExportFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         EXPECT_EQ(action(box, "PrintFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     }
@@ -214,8 +216,8 @@ TEST_F(FigureExport, CopyPutsAPngOfThePaintsPixelsAndSvgOnTheClipboard)
 
     // The screen at twice this one's scale drew this state as saved in its picture (kept for
     // scales 1 and 2).
-    const QImage screen(QStringLiteral(FIGURAMA_PICTURES_DIR "/obtuse_triangle_drawing_x%1.png")
-                                .arg(scale));
+    const QImage screen(
+            QStringLiteral(FIGURAMA_PICTURES_DIR "/obtuse_triangle_drawing_x%1.png").arg(scale));
     if (scale == 2) {
         EXPECT_EQ(png, rgb(screen));
     }
@@ -342,7 +344,8 @@ TEST_F(FigureExport, TheDialogStartsInTheCurrentFolderAndOffersEveryFormat)
     exportAs(window.PBTriple, QString());
     QDir::setCurrent(previous);
     EXPECT_EQ(dialogs.fileDialogs, 1);
-    EXPECT_EQ(QFileInfo(dialogs.startPath).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(dialogs.startPath).absolutePath(),
+              QFileInfo(dir.path()).absoluteFilePath());
     EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triple"));
     EXPECT_EQ(dialogs.filters.size(), 6);
     for (const char *format : {"*.svg", "*.pdf", "*.png", "*.tex"})
@@ -371,7 +374,8 @@ TEST_F(FigureExport, AFailedExportKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(messages.boxes[0].text,
               QStringLiteral("Cannot write file %1: File too large.").arg(path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList {QStringLiteral("polygon.svg")}) << "no temporary file left";
+              QStringList {QStringLiteral("polygon.svg")})
+            << "no temporary file left";
 
     // An extension of no format is kept, and the chosen filter's added.
     messages.boxes.clear();
@@ -445,6 +449,18 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
     EXPECT_TRUE(memoText.contains(memoLines.front().trimmed()));
     EXPECT_TRUE(memoText.contains(memoLines.back().trimmed()));
     EXPECT_GE(pdfPages(dialogs.printFile), 2);
+
+    // A printer that cannot start says so, and nothing is printed.
+    dialogs.printFile = dir.filePath(QStringLiteral("no such folder/figure.pdf"));
+    action(window.PBTriangle, "PrintFigure")->trigger();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              QStringLiteral("Cannot print: the printer %1 cannot be started.")
+                      .arg(dialogs.printFile));
+    messages.boxes.clear();
+    print->trigger();
+    EXPECT_EQ(messages.boxes.size(), 1u) << "the memo's print too";
+    messages.boxes.clear();
 
     // Cancelled: nothing printed.
     dialogs.printFile.clear();
