@@ -3,6 +3,8 @@
 
 #include "window_fixture.h"
 
+#include "core/errors.h"
+#include "expect_throw_msg.h"
 #include "file_faults.h"
 #include "ui/dialog_service.h"
 #include "ui/figure_export.h"
@@ -468,6 +470,43 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
     action(window.PBPoly, "PrintFigure")->trigger();
     EXPECT_EQ(dialogs.printDialogs, before + 1);
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// What the command line calls: the format by extension, in any case, and nothing else.
+TEST(WriteFigure, ChoosesTheFormatByExtensionAndRefusesOthers)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    core::Figure figure;
+    figure.width = 20;
+    figure.height = 10;
+    figure.paths.push_back({{1, 1}, {18, 8}});
+    const struct
+    {
+        const char *name;
+        const char *starts;
+    } formats[] {
+            {"f.svg", "<?xml"}, {"f.PDF", "%PDF"}, {"f.png", "\x89PNG"}, {"f.tex", "% 20 x 10"}};
+    for (const auto &format : formats) {
+        const QString path = dir.filePath(QLatin1String(format.name));
+        ui::writeFigure(figure, path, 2);
+        EXPECT_TRUE(readFile(path).startsWith(format.starts)) << format.name;
+    }
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("f.png"))).size(), QSize(40, 20));
+
+    const QString other = dir.filePath(QStringLiteral("f.jpg"));
+    EXPECT_THROW_MSG(
+            ui::writeFigure(figure, other), core::OutputError,
+            ("Cannot write file " + other + ": unknown format, use .svg, .pdf, .png or .tex")
+                    .toStdString());
+    const QString png = dir.filePath(QStringLiteral("g.png"));
+    EXPECT_THROW_MSG(ui::writeFigure(figure, png, 3), core::OutputError,
+                     ("Cannot write file " + png + ": PNG scale must be 1, 2 or 4").toStdString());
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(png));
+    const QString folder = dir.filePath(QStringLiteral("missing/f.svg"));
+    EXPECT_THROW_MSG(ui::writeFigure(figure, folder), core::OutputError,
+                     ("Cannot create file " + folder).toStdString());
 }
 
 } // namespace
