@@ -153,10 +153,10 @@ TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool se
 void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostream &err,
                    const std::string &where)
 {
-    const triangle::Calculation done = triangle::Calculate(request.input);
+    const triangle::Calculation done = triangle::calculate(request.input);
     if (done.error)
         std::rethrow_exception(done.error);
-    const Lines block = TriangleBlock(triangleReport(done.caption.value_or(kFirstStatus),
+    const Lines block = triangleBlock(triangleReport(done.caption.value_or(kFirstStatus),
                                                      done.values, done.angleDisplayFactor,
                                                      done.unitCaption));
     if (request.input.secondSolution && done.secondSolutionShown != true)
@@ -313,7 +313,7 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
         if (read.correctedText)
             lengthText = *read.correctedText;
         const polygon::Captions captions = polygon::polygonCaptions(count.value, read.value);
-        write(out, PolygonBlock(polygonReport(captions, sidesText, lengthText)));
+        write(out, polygonBlock(polygonReport(captions, sidesText, lengthText)));
     } catch (const core::Error &error) {
         err << boxMessage(error) << '\n';
         return kExitFailure;
@@ -363,7 +363,7 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
         if (readV.correctedText)
             vText = *readV.correctedText;
         const pythagoras::Triple triple = pythagoras::tripleFromGenerators(readU.value, readV.value);
-        write(out, TripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares));
+        write(out, tripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares));
     } catch (const core::Error &error) {
         err << boxMessage(error) << '\n';
         return kExitFailure;
@@ -420,7 +420,7 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
                    std::ostream &err)
 {
     // Values are typed with the user's decimal symbol, as in the window.
-    core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    core::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
     const QString command = arguments.value(1);
     // Each command parses its own options; its name stands where the program's name stood.
