@@ -1,11 +1,15 @@
 #include "pythagoras/triple.h"
 #include "pythagoras/triple_figure.h"
 
+#include "core/errors.h"
+#include "expect_throw_msg.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -235,3 +239,25 @@ TEST(TripleFigure, StaysInScaleForEveryGeneratorPair)
 }
 
 } // namespace
+
+TEST(ReadGenerator, BlankReadsAsOneAndOtherTextsAsWholeNumbers)
+{
+    struct Row
+    {
+        const char *text;
+        std::int32_t value;
+        std::optional<std::string> corrected;
+    };
+    const Row rows[] = {{"12", 12, std::nullopt},
+                        {"", 1, "1"},
+                        {" 7", 1, "1"},
+                        {"-3", -3, std::nullopt},
+                        {"$10", 16, std::nullopt}};
+    for (const Row &row : rows) {
+        const GeneratorReading reading = readGenerator(row.text);
+        EXPECT_EQ(reading.value, row.value) << row.text;
+        EXPECT_EQ(reading.correctedText, row.corrected) << row.text;
+    }
+    EXPECT_THROW_MSG(readGenerator("7.5"), core::ConversionError,
+                     "'7.5' is not a valid integer value");
+}
