@@ -82,7 +82,7 @@ QString TTabBook::PolygonAnnouncement() const
     for (const ui::Label *value : {LExtAng, LIntAng, LArea, LTotAng, LInnerR, LInnerA, LOuterR,
                                    LOuterA, LBigPi, LSmallPi}) {
         if (value->isVisibleTo(value->parentWidget()))
-            parts << value->caption().trimmed();
+            parts << value->caption().simplified();
     }
     return parts.join(QStringLiteral(". "));
 }

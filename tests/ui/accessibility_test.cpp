@@ -347,8 +347,8 @@ TEST_F(Announcements, AnUpdateCorrectedByANestedRunIsSpokenOnce)
     QTest::mouseClick(window.FlagIn, Qt::LeftButton);
     settle();
     ASSERT_EQ(said().size(), 2);
-    EXPECT_TRUE(said()[1].contains(window.LInnerR->caption().trimmed())) << said()[1].toStdString();
-    EXPECT_FALSE(said()[1].contains(window.LOuterR->caption().trimmed()))
+    EXPECT_TRUE(said()[1].contains(window.LInnerR->caption().simplified())) << said()[1].toStdString();
+    EXPECT_FALSE(said()[1].contains(window.LOuterR->caption().simplified()))
             << "the outer circle's values are not shown";
 
     showPage(3);
