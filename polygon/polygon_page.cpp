@@ -89,9 +89,9 @@ QString TTabBook::PolygonAnnouncement() const
 
 void TTabBook::UpdatePolygonDrawing()
 {
-    PolyFigure = polygon::polygonFigure(NumSide->text().toStdString(), PBPoly->width(),
-                                        PBPoly->height(), ShowCircumscribed, ShowInscribed,
-                                        PBPoly->figureStyle());
+    PolyFigure =
+            polygon::polygonFigure(NumSide->text().toStdString(), PBPoly->width(), PBPoly->height(),
+                                   ShowCircumscribed, ShowInscribed, PBPoly->figureStyle());
     PBPoly->setAccessibleDescription(QString::fromStdString(polygon::figureDescription(
             NumSide->text().toStdString(), ShowCircumscribed, ShowInscribed)));
 }

@@ -128,8 +128,10 @@ Drawing TriangleDrawing(const Values &values, bool solved, double angleDisplayFa
     if (xC && xB && xA && yBase && yApex) {
         const int base = static_cast<int>(*yBase);
         const core::Point c {static_cast<int>(*xC), base};
-        drawing.figure.paths.push_back(
-                {c, {static_cast<int>(*xB), static_cast<int>(*yApex)}, {static_cast<int>(*xA), base}, c});
+        drawing.figure.paths.push_back({c,
+                                        {static_cast<int>(*xB), static_cast<int>(*yApex)},
+                                        {static_cast<int>(*xA), base},
+                                        c});
     }
 
     auto &texts = drawing.figure.texts;

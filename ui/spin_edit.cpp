@@ -116,12 +116,7 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
     QAbstractSpinBox::focusOutEvent(event);
     if (!leavesForAnotherControl(event))
         return;
-    if (const auto typed = core::TryParseInteger(text().toStdString())) {
-        if (*typed < m_minimum)
-            setText(QString::number(m_minimum));
-        else if (*typed > m_maximum)
-            setText(QString::number(m_maximum));
-    }
+    setText(spinTextOnLeaving(text(), m_minimum, m_maximum));
 }
 
 void SpinEdit::paintEvent(QPaintEvent *)

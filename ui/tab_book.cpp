@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <utility>
 
@@ -84,6 +85,10 @@ TTabBook::TTabBook(QWidget *parent)
     : QWidget(parent, ui::windowFlags())
 {
     ui::applyWindowLook(*this);
+    // The window's size is its layout's. It is not fixed in the window manager's eyes, which
+    // would then offer no maximise button; a resize in the normal state springs back instead.
+    setMinimumSize(kClientSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Figurama = new ui::Notebook(this);
     Figurama->setObjectName(QString::fromUtf8(ui::kWindowSpec.notebookName));
     Figurama->setGeometry(rect());
@@ -364,13 +369,9 @@ void TTabBook::changeEvent(QEvent *event)
         m_activated = true;
         m_guard.run([this] { FormActivate(this); });
     } else if (event->type() == QEvent::WindowStateChange) {
-        // A fixed border, but a maximised window fills the screen and the notebook follows.
-        if (isMaximized()) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else if (!isMinimized()) {
-            setFixedSize(kClientSize);
-        }
+        // A maximised window fills the screen and the notebook follows; restored, it has its
+        // layout's size again, as the window manager brings it back or else a moment later.
+        checkSizeSoon();
     }
 }
 
@@ -378,4 +379,27 @@ void TTabBook::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Figurama->setGeometry(rect());
+    // The border cannot be dragged: the size a drag leaves springs back.
+    if (size() != kClientSize)
+        checkSizeSoon();
+}
+
+void TTabBook::checkSizeSoon()
+{
+    // Looked at a moment later: a window manager that maximises the window may resize it before
+    // it says so, and one that restores it sets its place and size itself.
+    if (std::exchange(m_sizeCheckPending, true))
+        return;
+    QTimer::singleShot(kSizeCheckDelay, this, [this] {
+        m_sizeCheckPending = false;
+        keepLayoutSize();
+    });
+}
+
+void TTabBook::keepLayoutSize()
+{
+    const bool normal =
+            !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    if (normal && size() != kClientSize)
+        resize(kClientSize);
 }

@@ -240,6 +240,9 @@ private:
     void describeKeys();
     // Shows the page delta tabs on, round the row, as a click on its tab would.
     void stepPage(int delta);
+    // Brings a window in the normal state back to its layout's size, now or a moment later.
+    void keepLayoutSize();
+    void checkSizeSoon();
     void createFigureMenus();
     void showMemoMenu(const QPoint &position);
 
@@ -266,6 +269,8 @@ private:
     // The format last chosen for an export, offered first the next time.
     QString m_exportFilter;
     bool m_activated = false;
+    static constexpr int kSizeCheckDelay = 100; // milliseconds
+    bool m_sizeCheckPending = false;
     // What each page's last action did, as its working is written from.
     triangle::CalculationRecord m_triangleRecord;
     polygon::UpdateRecord m_polygonRecord;

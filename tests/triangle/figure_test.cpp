@@ -92,7 +92,7 @@ TEST(TriangleFigure, DefaultTriangleNamesItsQuantities)
     expectFigure(TriangleDrawing(Values(), false, 0, kWidth, kHeight), expected);
     // Whatever the stored values, the picture is the default one while not solved.
     expectFigure(TriangleDrawing(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
-                                kWidth, kHeight),
+                                 kWidth, kHeight),
                  expected);
 }
 
@@ -112,7 +112,7 @@ TEST(TriangleFigure, RightTriangleInDegrees)
                    {{279, 245}, "A = 36.87"}}});
     // Ten times the size, the same outline.
     expectFigure(TriangleDrawing(solvedFrom("30", "0", "40", "0", "50", "0"), true, kDegreesShown,
-                                kWidth, kHeight),
+                                 kWidth, kHeight),
                  {{74, 239},
                   {74, 89},
                   {274, 239},
@@ -139,7 +139,7 @@ TEST(TriangleFigure, ObtuseAngleAtC)
 {
     // a = 1, C = 120, b = 1: B is the leftmost point.
     expectFigure(TriangleDrawing(solvedFrom("1", "120", "1", "0", "0", "0"), true, kDegreesShown,
-                                kWidth, kHeight),
+                                 kWidth, kHeight),
                  {{134, 233},
                   {54, 93},
                   {295, 233},
@@ -155,7 +155,7 @@ TEST(TriangleFigure, ObtuseAngleAtA)
 {
     // b = 1, A = 120, c = 1: C stays leftmost and B lies right of A.
     expectFigure(TriangleDrawing(solvedFrom("0", "0", "1", "120", "1", "0"), true, kDegreesShown,
-                                kWidth, kHeight),
+                                 kWidth, kHeight),
                  {{54, 233},
                   {295, 93},
                   {214, 233},
@@ -344,8 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FigureDescriptionTest, testing::ValuesIn(kDescri
 
 TEST(FigureDescription, DefaultTriangleAsksForValues)
 {
-    EXPECT_EQ(describe(Values(), false, 0),
-              "Default triangle: enter three values");
+    EXPECT_EQ(describe(Values(), false, 0), "Default triangle: enter three values");
     EXPECT_EQ(describe(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown),
               "Default triangle: enter three values")
             << "not solved, the default picture is drawn whatever is stored";
