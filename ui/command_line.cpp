@@ -247,16 +247,16 @@ TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool se
 void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostream &err,
                    const std::string &where, const std::optional<FigureRequest> &figure = {})
 {
-    const triangle::Calculation done = triangle::Calculate(request.input);
+    const triangle::Calculation done = triangle::calculate(request.input);
     if (done.error)
         std::rethrow_exception(done.error);
     const Lines block =
-            TriangleBlock(triangleReport(done.caption.value_or(kFirstStatus), done.values,
+            triangleBlock(triangleReport(done.caption.value_or(kFirstStatus), done.values,
                                          done.angleDisplayFactor, done.unitCaption));
     if (figure) {
         writeWindowFigure(*figure, [&done](const TTabBook &window) {
             const ui::TPaintBox &box = *window.PBTriangle;
-            return triangle::TriangleDrawing(done.values, done.solved, done.angleDisplayFactor,
+            return triangle::triangleDrawing(done.values, done.solved, done.angleDisplayFactor,
                                              box.width(), box.height(), box.figureStyle())
                     .figure;
         });
@@ -426,7 +426,7 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
         if (read.correctedText)
             lengthText = *read.correctedText;
         const polygon::Captions captions = polygon::polygonCaptions(count.value, read.value);
-        const Lines block = PolygonBlock(polygonReport(captions, sidesText, lengthText));
+        const Lines block = polygonBlock(polygonReport(captions, sidesText, lengthText));
         if (figure) {
             // The drawing reads the count's text, and the circles as the boxes are ticked.
             writeWindowFigure(*figure, [&](const TTabBook &window) {
@@ -494,7 +494,7 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
         const pythagoras::Triple triple =
                 pythagoras::tripleFromGenerators(readU.value, readV.value);
         const Lines block =
-                TripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares);
+                tripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares);
         if (figure) {
             writeWindowFigure(*figure, [&triple](const TTabBook &window) {
                 const ui::TPaintBox &box = *window.PBTriple;
@@ -564,7 +564,7 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
                    std::ostream &err)
 {
     // Values are typed with the user's decimal symbol, as in the window.
-    core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    core::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
     const QString command = arguments.value(1);
     // Each command parses its own options; its name stands where the program's name stood.

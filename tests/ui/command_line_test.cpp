@@ -406,20 +406,20 @@ TEST_F(CommandLineAgainstWindow, FiguresAreTheWindowsDrawings)
     }
     click(window.CSoln2);
     ASSERT_TRUE(window.TriangleSolved);
-    EXPECT_EQ(read("tri.svg"), ui::figureSvg(window.TriangleDrawing.figure));
+    EXPECT_EQ(read("tri.svg"), ui::figureSvg(window.triangleDrawing.figure));
 
     showPage(2);
     typeOver(window.NumSide, QStringLiteral("7"));
     click(window.FlagIn);
     click(window.FlagOut);
-    ASSERT_EQ(window.PolyFigure.paths.size(), 3u);
-    EXPECT_EQ(read("hept.svg"), ui::figureSvg(window.PolyFigure));
+    ASSERT_EQ(window.polyFigure.paths.size(), 3u);
+    EXPECT_EQ(read("hept.svg"), ui::figureSvg(window.polyFigure));
 
     showPage(3);
     typeOver(window.SpinU, QStringLiteral("3"));
     typeOver(window.SpinV, QStringLiteral("2"));
     ASSERT_EQ(window.PythTriple.SumSquares, 13);
-    EXPECT_EQ(read("triple.png"), ui::figurePng(window.PythFigure, 2));
+    EXPECT_EQ(read("triple.png"), ui::figurePng(window.pythFigure, 2));
     EXPECT_TRUE(messages.boxes.empty());
 }
 
