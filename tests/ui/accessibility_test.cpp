@@ -173,9 +173,9 @@ TEST_F(Accessibility, TheTriangleDescriptionFollowsACalculationEndedByAnError)
     EXPECT_NE(described, solved);
     EXPECT_TRUE(described.contains(QStringLiteral("a = 6"))) << described.toStdString();
     EXPECT_EQ(described.toStdString(),
-              triangle::FigureDescription(window.TriangleValues, window.TriangleSolved,
+              triangle::figureDescription(window.TriangleValues, window.TriangleSolved,
                                           window.AngleDisplayFactor,
-                                          window.TriangleDrawing.figure));
+                                          window.triangleDrawing.figure));
 }
 
 TEST_F(Accessibility, ThePolygonDrawingIsDescribedWithItsCircles)
