@@ -23,9 +23,11 @@ build: configure
 run: build
 	$(BUILD_DIR)/figurama
 
+# The seeded tests replay their fixed seeds; their runs with a fresh seed (label "fresh") are
+# test-sanitize's and CI's.
 test: build
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
-		ctest --output-on-failure -j $(JOBS)
+		ctest --output-on-failure -j $(JOBS) --label-exclude fresh
 
 # The program as a screen reader meets it: under a virtual X server with a private session bus
 # and the accessibility bus, read over AT-SPI with pyatspi and driven by xdotool.
