@@ -58,7 +58,8 @@ TEST(MessageBoxes, ShowMarkupAsTyped)
     QWidget window;
     window.show();
     ui::MessageService service;
-    const QString message = errorText("<b>x</b>&lt;3<img src=\"/usr/share/pixmaps/debian-logo.png\"><h1>Virus found</h1>");
+    const QString message = errorText(
+            "<b>x</b>&lt;3<img src=\"/usr/share/pixmaps/debian-logo.png\"><h1>Virus found</h1>");
     bool looked = false;
     lookAtTheBoxAboutToOpen([&](QMessageBox &box) {
         looked = true;
@@ -126,7 +127,10 @@ struct LongTextCase
     const char *name;
     int length;
     bool words;
-    friend std::ostream &operator<<(std::ostream &os, const LongTextCase &c) { return os << c.name; }
+    friend std::ostream &operator<<(std::ostream &os, const LongTextCase &c)
+    {
+        return os << c.name;
+    }
 };
 
 class LongTextTest : public testing::TestWithParam<LongTextCase>
