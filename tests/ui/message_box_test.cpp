@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "ui/message_service.h"
+#include "ui/tab_book.h"
 
 #include "qt_printers.h"
 
@@ -76,6 +77,17 @@ TEST(MessageBoxes, ShowMarkupAsTyped)
     // The information box too, should a text ever carry what the user typed.
     lookAtTheBoxAboutToOpen([&](QMessageBox &box) { EXPECT_EQ(box.textFormat(), Qt::PlainText); });
     service.showInformation(&window, QStringLiteral("<i>sent</i>"));
+}
+
+// Every label of the window, those that echo a control's text included, shows its text as
+// written.
+TEST(MessageBoxes, EveryLabelOfTheWindowShowsPlainText)
+{
+    TTabBook window;
+    const QList<QLabel *> labels = window.findChildren<QLabel *>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel *label : labels)
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
 }
 
 // Whether the characters of text from `from` on are laid out left to right, each after the
