@@ -4,7 +4,8 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench clean package check-desktop
+.PHONY: all deps configure build run test test-a11y test-sanitize fuzz bench clean package \
+	check-desktop screenshots
 
 all: build
 
@@ -25,6 +26,14 @@ run: build
 test: build
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
 		ctest --output-on-failure -j $(JOBS)
+
+# The program as a screen reader meets it: under a virtual X server with a private session bus
+# and the accessibility bus, read over AT-SPI with pyatspi and driven by xdotool.
+test-a11y: build
+	@scripts/install-deps xvfb xauth dbus-daemon dbus-bin at-spi2-core python3-gi python3-pyatspi \
+		xdotool
+	LANG=C.UTF-8 PYTHONWARNINGS=ignore::DeprecationWarning \
+		tests/a11y/run_a11y_test.sh $(BUILD_DIR)/figurama
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer in its own
 # directory; any report fails the test it comes from.
@@ -61,6 +70,12 @@ bench: deps
 		--benchmark_repetitions=12 --benchmark_min_time=0.2 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 	LANG=C.UTF-8 bench/peak_memory.sh $(BUILD_DIR) 5
+
+# The README's pictures of the window, one for each page filled in as a user would fill it,
+# drawn on the offscreen platform into docs/screenshots.
+screenshots: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target figurama_screenshots
+	LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/docs/figurama_screenshots docs/screenshots
 
 # The Debian package, $(BUILD_DIR)/figurama_<version>_<arch>.deb, for
 # `apt-get install ./$(BUILD_DIR)/figurama_*.deb`.

@@ -1,6 +1,6 @@
-#include "ui/start_up.h"
+#include "ui/command_line.h"
 
 int main(int argc, char **argv)
 {
-    return ui::runFigurama(argc, argv);
+    return ui::runProgram(argc, argv);
 }

@@ -57,8 +57,7 @@ struct PlacedText
     Colour background;
     friend bool operator==(const PlacedText &a, const PlacedText &b)
     {
-        return a.at == b.at && a.text == b.text && a.font == b.font
-                && a.background == b.background;
+        return a.at == b.at && a.text == b.text && a.font == b.font && a.background == b.background;
     }
 };
 

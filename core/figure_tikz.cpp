@@ -24,8 +24,8 @@ std::string pixelCentre(const Figure &figure, Point p)
 
 std::string colour(Colour c)
 {
-    return "{rgb,255:red," + std::to_string(c.red) + ";green," + std::to_string(c.green)
-            + ";blue," + std::to_string(c.blue) + "}";
+    return "{rgb,255:red," + std::to_string(c.red) + ";green," + std::to_string(c.green) + ";blue,"
+            + std::to_string(c.blue) + "}";
 }
 
 // Points to two decimals, from a whole number of pixels: 3/4 pt each.
@@ -43,8 +43,8 @@ std::string fontCommands(const Font &font)
     const auto has = [&font](std::string_view name) {
         return font.family.find(name) != std::string::npos;
     };
-    std::string commands = "\\fontsize{" + points(font.pixelSize) + "}{"
-            + points(font.pixelSize * 6 / 5) + "}";
+    std::string commands =
+            "\\fontsize{" + points(font.pixelSize) + "}{" + points(font.pixelSize * 6 / 5) + "}";
     commands += has("Times") ? "\\rmfamily" : has("Courier") ? "\\ttfamily" : "\\sffamily";
     if (font.bold)
         commands += "\\bfseries";

@@ -123,8 +123,8 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
     if (circumscribed)
         figure.paths.push_back(tracer.circle(rho));
     if (inscribed)
-        figure.paths.push_back(
-                tracer.circle(static_cast<double>(std::cos(static_cast<Extended>(step) / 2) * rho)));
+        figure.paths.push_back(tracer.circle(
+                static_cast<double>(std::cos(static_cast<Extended>(step) / 2) * rho)));
     return figure;
 }
 

@@ -15,10 +15,10 @@ using core::Point;
 
 // The figure for the side count in sideCountText (read as any number, not only a whole one) in
 // a paint box of width x height pixels: the polygon's outline as its first path, then the
-// circumscribed circle and the inscribed one, each when asked for. The centre is (width / 2, height / 2), the polygon's
-// corners lie on the circle of radius rho = height / 3 (whole-number divisions), and pixel
-// places are rounded to the nearest, halves to even. With an odd count a corner stands straight
-// above the centre; with an even one the top side is level.
+// circumscribed circle and the inscribed one, each when asked for. The centre is
+// (width / 2, height / 2), the polygon's corners lie on the circle of radius rho = height / 3
+// (whole-number divisions), and pixel places are rounded to the nearest, halves to even. With an
+// odd count a corner stands straight above the centre; with an even one the top side is level.
 //   In 282 x 275, a square: (205, 73) (205, 73) (77, 73) (77, 201) (205, 201) (205, 73), the
 //   first line ending where the pen already is.
 // The circles have 64 points each, the angle t running from 0 by steps of 0.1 while below 6.3;

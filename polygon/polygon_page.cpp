@@ -34,12 +34,15 @@ void TTabBook::PolyUpdate(QObject *)
     });
     // Each corrected text raises the control's change event inside the write, so the whole
     // update runs once more, nested, from the corrected texts, before this run goes on.
-    const auto count = polygon::readSideCount(record.countText);
+    const auto count =
+            m_guard.reading(NumSide, [&] { return polygon::readSideCount(record.countText); });
     record.n = count.value;
     record.countCorrected = count.correctedText.has_value();
     if (count.correctedText)
         m_guard.writeText(NumSide, fromUtf8(*count.correctedText));
-    const auto length = polygon::readSideLength(SideLength->text().toStdString(), count.value);
+    const auto length = m_guard.reading(SideLength, [&] {
+        return polygon::readSideLength(SideLength->text().toStdString(), count.value);
+    });
     record.l = length.value;
     record.lengthCorrected = length.correctedText.has_value();
     if (length.correctedText)
@@ -68,13 +71,27 @@ void TTabBook::PolyUpdate(QObject *)
     LName->setCaption(fromUtf8(captions.name));
     BPlyToMemo->setText(QStringLiteral("Send to Last Page"));
     PBPoly->update();
+    announcer().announce(ui::Announcer::Topic::Polygon, PolygonAnnouncement());
+}
+
+QString TTabBook::PolygonAnnouncement() const
+{
+    // The name, then the values in the order the page lists them, those of a circle only
+    // while it shows.
+    QStringList parts {LName->caption()};
+    for (const ui::Label *value : {LExtAng, LIntAng, LArea, LTotAng, LInnerR, LInnerA, LOuterR,
+                                   LOuterA, LBigPi, LSmallPi}) {
+        if (value->isVisibleTo(value->parentWidget()))
+            parts << value->caption().trimmed();
+    }
+    return parts.join(QStringLiteral(". "));
 }
 
 void TTabBook::UpdatePolygonDrawing()
 {
-    PolyFigure = polygon::polygonFigure(NumSide->text().toStdString(), PBPoly->width(),
-                                        PBPoly->height(), ShowCircumscribed, ShowInscribed,
-                                        PBPoly->figureStyle());
+    PolyFigure =
+            polygon::polygonFigure(NumSide->text().toStdString(), PBPoly->width(), PBPoly->height(),
+                                   ShowCircumscribed, ShowInscribed, PBPoly->figureStyle());
     PBPoly->setAccessibleDescription(QString::fromStdString(polygon::figureDescription(
             NumSide->text().toStdString(), ShowCircumscribed, ShowInscribed)));
 }

@@ -24,14 +24,15 @@ void TTabBook::PythUpdate(QObject *)
         m_tripleRecord = record;
         workingChanged(WorkingPage::Triples);
     });
-    const auto readGenerator = [this, &record](ui::SpinEdit *spin) -> std::int32_t {
+    const auto readGenerator = [this, &record](ui::SpinEdit *spin) {
         const std::string text = spin->text().toStdString();
-        if (core::IsBlank(text)) {
-            m_guard.writeText(spin, QStringLiteral("1"));
-            return 1;
-        }
-        record.failedText = text;
-        return core::ParseInteger(text);
+        if (!core::IsBlank(text))
+            record.failedText = text;
+        const pythagoras::GeneratorReading reading =
+                m_guard.reading(spin, [&] { return pythagoras::readGenerator(text); });
+        if (reading.correctedText)
+            m_guard.writeText(spin, QString::fromStdString(*reading.correctedText));
+        return reading.value;
     };
     const std::int32_t u = readGenerator(SpinU);
     record.u = u;
@@ -41,6 +42,12 @@ void TTabBook::PythUpdate(QObject *)
     UpdateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
+    announcer().announce(ui::Announcer::Topic::Triple, TripleAnnouncement());
+}
+
+QString TTabBook::TripleAnnouncement() const
+{
+    return QString::fromStdString(pythagoras::tripleDescription(PythTriple));
 }
 
 void TTabBook::UpdateTripleDrawing()

@@ -1,5 +1,7 @@
 #include "triple.h"
 
+#include "core/number_text.h"
+
 #include <cstdlib>
 
 namespace pythagoras {
@@ -37,6 +39,13 @@ Triple tripleFromGenerators(std::int32_t u, std::int32_t v)
     triple.DiffSquares = static_cast<double>(exact.diffSquares);
     triple.SumSquares = static_cast<double>(exact.sumSquares);
     return triple;
+}
+
+GeneratorReading readGenerator(std::string_view text)
+{
+    if (core::IsBlank(text))
+        return {1, "1"};
+    return {core::ParseInteger(text), std::nullopt};
 }
 
 } // namespace pythagoras

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 // The Pythagorean triple of two whole-number generators u and v: the legs |2uv| and |u² - v²|
 // and the hypotenuse u² + v².
@@ -35,5 +38,17 @@ ExactTriple exactTriple(std::int32_t u, std::int32_t v);
 // tripleFromGenerators(3, 2) == {12, 5, 13}; tripleFromGenerators(999, 999) == {1996002, 0,
 // 1996002}. Never throws.
 Triple tripleFromGenerators(std::int32_t u, std::int32_t v);
+
+// A generator as its spin edit's text gives it, and the text the edit is to be given when the
+// reading corrected it: a blank text (empty, or beginning with a space) reads as 1 and is
+// corrected to "1". readGenerator("12") == {12, none}, readGenerator("") == {1, "1"}.
+// Throws core::ConversionError "'<text>' is not a valid integer value".
+struct GeneratorReading
+{
+    std::int32_t value = 1;
+    std::optional<std::string> correctedText;
+};
+
+GeneratorReading readGenerator(std::string_view text);
 
 } // namespace pythagoras

@@ -42,10 +42,10 @@ core::Figure tripleFigure(const Triple &triple, int width, int height,
 
     // yBase - rise div 2 is the middle of the short leg, always 100.
     const int middle = yBase - rise / 2;
-    figure.texts = {core::placedText({25, middle}, core::NumberText(shortLeg), style),
-                    core::placedText({130, yBase + 5}, core::NumberText(longLeg), style),
-                    core::placedText({150, middle - 20}, core::NumberText(triple.SumSquares),
-                                     style)};
+    figure.texts = {
+            core::placedText({25, middle}, core::NumberText(shortLeg), style),
+            core::placedText({130, yBase + 5}, core::NumberText(longLeg), style),
+            core::placedText({150, middle - 20}, core::NumberText(triple.SumSquares), style)};
     return figure;
 }
 

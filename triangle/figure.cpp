@@ -128,8 +128,10 @@ Drawing TriangleDrawing(const Values &values, bool solved, double angleDisplayFa
     if (xC && xB && xA && yBase && yApex) {
         const int base = static_cast<int>(*yBase);
         const core::Point c {static_cast<int>(*xC), base};
-        drawing.figure.paths.push_back(
-                {c, {static_cast<int>(*xB), static_cast<int>(*yApex)}, {static_cast<int>(*xA), base}, c});
+        drawing.figure.paths.push_back({c,
+                                        {static_cast<int>(*xB), static_cast<int>(*yApex)},
+                                        {static_cast<int>(*xA), base},
+                                        c});
     }
 
     auto &texts = drawing.figure.texts;
@@ -204,6 +206,22 @@ std::string FigureDescription(const Values &values, bool solved, double angleDis
     const bool flat = outline[1].y == outline[0].y;
     const std::string kind = flat ? "Flat figure on one line," : kindOf(values);
     return kind + " with sides " + sides + " and angles " + angles;
+}
+
+std::string ResultAnnouncement(const std::string &status, const Values &values, bool solved,
+                               double angleDisplayFactor, const std::string &angleWarning)
+{
+    std::string spoken = status;
+    if (solved) {
+        const Extended f = angleDisplayFactor;
+        spoken += ". Sides a " + shown(values[kSidea]) + ", b " + shown(values[kSideb]) + ", c "
+                + shown(values[kSidec]) + "; angles A " + shown(values[kAngleA] * f) + ", B "
+                + shown(values[kAngleB] * f) + ", C " + shown(values[kAngleC] * f)
+                + (angleDisplayFactor == 1 ? " radians" : " degrees");
+    }
+    if (!angleWarning.empty())
+        spoken += ". " + angleWarning;
+    return spoken;
 }
 
 } // namespace triangle

@@ -71,4 +71,11 @@ std::string figureValueText(long double value);
 std::string FigureDescription(const Values &values, bool solved, double angleDisplayFactor,
                               const core::Figure &figure);
 
+// What a screen reader says after a calculation: the status line, then, for a solved triangle,
+// its six values as the figure labels them, and the angle warning when it shows.
+//   "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 36.87, B 53.13, C 90 degrees"
+// Never throws.
+std::string ResultAnnouncement(const std::string &status, const Values &values, bool solved,
+                               double angleDisplayFactor, const std::string &angleWarning);
+
 } // namespace triangle

@@ -70,6 +70,7 @@ void TTabBook::BCalculateClick(QObject *)
     // What the calculation did, in the order it did it; up to its error, if one ended it.
     AngleFactor = done.angleFactor;
     DegRad->setText(fromUtf8(done.unitCaption));
+    NameAngleEdits();
     AngleDisplayFactor = done.angleDisplayFactor;
     // Undoes the "Saved" that saving a picture leaves on the button.
     BPrint->setText(QStringLiteral("Save to BITMAP"));
@@ -91,8 +92,18 @@ void TTabBook::BCalculateClick(QObject *)
     // Deferred: the paint runs after this handler, and sees the flag already set.
     if (done.repaint)
         PBTriangle->update();
-    if (done.error)
+    if (done.error) {
+        // Reading stops at the edit it could not read; an error after all six were read comes
+        // from solving, and is about no one text.
+        for (int i = 0; i < 6 && !done.mask; ++i) {
+            if (!done.readings[i]) {
+                m_guard.setTextSource(edits[i]);
+                break;
+            }
+        }
         std::rethrow_exception(done.error);
+    }
+    announcer().announce(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
 }
 
 void TTabBook::BResetClick(QObject *)
@@ -111,6 +122,26 @@ void TTabBook::BResetClick(QObject *)
     m_triangleRecord = triangle::CalculationRecord();
     m_triangleRecord.event = triangle::CalculationRecord::Event::Reset;
     workingChanged(WorkingPage::Triangles);
+    announcer().announce(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
+}
+
+void TTabBook::NameAngleEdits()
+{
+    // The unit the next calculation reads the typed angles in: every change of the box
+    // recalculates at once, reading the box first.
+    const QString unit =
+            DegRad->isChecked() ? QStringLiteral(", degrees") : QStringLiteral(", radians");
+    EAngleA->setAccessibleName(QStringLiteral("Angle A") + unit);
+    EAngleB->setAccessibleName(QStringLiteral("Angle B") + unit);
+    EAngleC->setAccessibleName(QStringLiteral("Angle C") + unit);
+}
+
+QString TTabBook::TriangleAnnouncement() const
+{
+    return QString::fromStdString(triangle::ResultAnnouncement(
+            Lwarning->caption().toStdString(), TriangleValues, TriangleSolved, AngleDisplayFactor,
+            LAngWarn->isVisibleTo(LAngWarn->parentWidget()) ? LAngWarn->caption().toStdString()
+                                                            : std::string()));
 }
 
 void TTabBook::UpdateTriangleDrawing()

@@ -469,10 +469,10 @@ void Writer::ssa()
     const Extended height = std::sin(static_cast<Extended>(vg)) * vj;
     const bool rightOrObtuse = vg >= PiValue / 2;
 
-    add("The given angle " + g + " lies between side " + j + " and the unknown third side; " + o
-                + " faces it. Whether " + o
-                + " reaches the far line decides how many triangles exist. "
-                + "The height from the end of " + j + " onto that line is:",
+    add("The given angle " + g + " lies between side " + j + " and the unknown side " + s3
+                + ", and " + o + " faces it. From the far end of " + j + ", side " + o
+                + " must reach the line along which " + s3 + " lies; how often it meets that line "
+                + "tells how many triangles exist. The shortest way to the line is the height:",
         "h = " + j + "·sin " + g + " = " + side(vj) + "·sin " + angle(vg) + " = "
                 + workingNumber(height));
     const std::string refused = "The status line says \"Second side too short: RESET\".";
@@ -491,23 +491,24 @@ void Writer::ssa()
             + " = " + side(vj) + ": exactly one triangle.");
     } else if (vo < vj && height > vo) {
         add(o + " = " + side(vo) + " is shorter than h = " + workingNumber(height)
-            + ": it cannot reach the far line, so no triangle exists. " + refused);
+            + ": it cannot reach that line, so no triangle exists. " + refused);
         return;
     } else if (vo < vj && height == vo) {
         add(o
-            + " = h exactly: it just touches the far line, and the one triangle has a right "
+            + " = h exactly: it just touches that line, and the one triangle has a right "
               "angle at "
             + gj + ".");
     } else if (vo < vj) {
         add("h = " + workingNumber(height) + " < " + o + " = " + side(vo) + " < " + j + " = "
-            + side(vj) + ": " + o + " meets the far line twice, so two triangles fit, one with "
-            + gj + " acute and one with " + gj + " obtuse. The box \"Click: 2nd solution.\" "
+            + side(vj) + ": " + o + " meets that line twice, so two triangles fit, one with " + gj
+            + " acute and one with " + gj + " obtuse. The box \"Click: 2nd solution.\" "
             + "chooses between them; it is " + (m_record.secondSolutionChecked ? "" : "not ")
             + "ticked, so this is the " + (m_record.secondSolutionChecked ? "obtuse" : "acute")
             + " one.");
     } else {
         add(o + " = " + side(vo) + " is at least " + j + " = " + side(vj)
-            + ": it meets the far line once on the far side, so exactly one triangle fits.");
+            + ": of the two points where it meets that line, only one lies on the arm of the angle "
+            + g + " (the other lies behind its corner), so exactly one triangle fits.");
     }
 
     const bool second = vo < vj && m_record.secondSolutionChecked;

@@ -43,6 +43,8 @@ void ActionGuard::run(const std::function<void()> &handler)
     // A handler that runs nested, inside another handler's text write, hands its error on to
     // that handler (see writeText) instead of showing a box of its own.
     const bool nested = m_handlerDepth > 0;
+    if (!nested)
+        m_textSource = nullptr;
     ++m_handlerDepth;
     QString message;
     try {
@@ -59,7 +61,9 @@ void ActionGuard::run(const std::function<void()> &handler)
             m_afterAction(message);
         if (!message.isEmpty()) {
             ++m_errorBoxes;
-            m_messages->showError(m_window, message);
+            const QString source = m_textSource ? m_textSource->accessibleName() : QString();
+            m_textSource = nullptr;
+            m_messages->showError(m_window, message, source);
         }
     }
 }

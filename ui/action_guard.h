@@ -3,12 +3,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <exception>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace ui {
 
@@ -40,6 +39,8 @@ public:
     MessageService &messages() const { return *m_messages; }
 
     void run(const std::function<void()> &handler);
+    // How many error boxes the actions have shown so far.
+    int errorBoxes() const { return m_errorBoxes; }
 
     // Called when each outermost action has ended, before its error box, with the error's
     // message, or an empty text when it ran through: for what follows the state an action leaves.
@@ -47,6 +48,20 @@ public:
 
     void writeText(Edit *control, const QString &text);
     void writeText(SpinEdit *control, const QString &text);
+
+    // Converts a control's text. An error that ends the conversion ends the action with a box
+    // whose accessible description names that control, for those who cannot see which one it
+    // was; the message stays as it is.
+    template<typename Convert>
+    auto reading(QWidget *control, Convert &&convert)
+    {
+        m_textSource = control;
+        auto result = convert();
+        m_textSource = nullptr;
+        return result;
+    }
+    // The same, for an error a handler rethrows from a conversion it made elsewhere.
+    void setTextSource(QWidget *control) { m_textSource = control; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,6 +76,7 @@ private:
     int m_handlerDepth = 0;
     std::exception_ptr m_nestedError;
     std::function<void(const QString &)> m_afterAction;
+    QPointer<QWidget> m_textSource;
     // Set when a mouse press or wheel turn took the focus from a control: the error boxes shown
     // before its leaving ran. The pressed control whose press was dropped then.
     std::optional<int> m_errorBoxesBeforeFocusMove;

@@ -182,9 +182,9 @@ constexpr ControlSpec kControls[] = {
                 .inCentre()
                 .wrapped()
                 .colours(rgb(0xff0000), rgb(0xffffff)),
-        edit("EAngleA", kTriangles, {496, 273, 33, 21}, "0", arial(11)).named("Angle A"),
-        edit("EAngleB", kTriangles, {397, 81, 33, 21}, "0", arial(11)).named("Angle B"),
-        edit("EAngleC", kTriangles, {280, 273, 33, 21}, "0", arial(11)).named("Angle C"),
+        edit("EAngleA", kTriangles, {496, 273, 33, 21}, "0", arial(11)).named("Angle A, radians"),
+        edit("EAngleB", kTriangles, {397, 81, 33, 21}, "0", arial(11)).named("Angle B, radians"),
+        edit("EAngleC", kTriangles, {280, 273, 33, 21}, "0", arial(11)).named("Angle C, radians"),
         edit("ESidea", kTriangles, {320, 174, 33, 21}, "0", arial(11)).named("Side a"),
         edit("ESideb", kTriangles, {387, 250, 33, 21}, "0", arial(11)).named("Side b"),
         edit("ESidec", kTriangles, {448, 174, 33, 21}, "0", arial(11)).named("Side c"),
@@ -198,13 +198,14 @@ constexpr ControlSpec kControls[] = {
                  arial(13, kBold))
                 .hidden()
                 .named("Second solution",
-                       "Two triangles fit the values: ticked, the one with the obtuse angle"),
+                       "Two triangles fit the values: ticked, the one with the obtuse angle. "
+                       "Shortcut: Alt+2."),
         // Its caption names the unit in use, while ticked means degrees.
         checkBox("DegRad", kTriangles, {40, 94, 89, 17}, "Radians", arial(16, kBold))
                 .tabbed(false)
                 .named("Angles in degrees",
                        "Ticked: angles are typed and shown in degrees. Not ticked: in "
-                       "radians."),
+                       "radians. Shortcut: Alt+D."),
         button("BTriToMemo", kTriangles, {40, 240, 129, 40}, kSendToLastPage,
                "Sides and angles are added to the memo on the last page.")
                 .tabbed(false),
@@ -298,7 +299,8 @@ constexpr ControlSpec kControls[] = {
              {"Courier New", 11, FontStyle::Regular})
                 .named("Results to save",
                        "The text the Send to Last Page buttons add, saved by the button "
-                       "below it"),
+                       "below it. Alt+M comes into it from anywhere on this page, Escape "
+                       "leaves it for the button."),
         button("BSaveAll", kBackgroundPanel, {kPanelBorder + 179, kPanelBorder + 296, 209, 33},
                "Save information to FIGURAMA.TXT",
                "In the current directory, the above text is saved as FIGURAMA.TXT",

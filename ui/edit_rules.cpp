@@ -1,5 +1,7 @@
 #include "edit_rules.h"
 
+#include "core/number_text.h"
+
 #include <QFocusEvent>
 
 #include <algorithm>
@@ -36,6 +38,17 @@ bool leavesForAnotherControl(const QFocusEvent *event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason
             && event->reason() != Qt::PopupFocusReason;
+}
+
+QString spinTextOnLeaving(const QString &text, int minimum, int maximum)
+{
+    if (const auto typed = core::TryParseInteger(text.toStdString())) {
+        if (*typed < minimum)
+            return QString::number(minimum);
+        if (*typed > maximum)
+            return QString::number(maximum);
+    }
+    return text;
 }
 
 } // namespace ui

@@ -13,6 +13,10 @@ namespace ui {
 // leaves of one typed last, is dropped.
 void keepOneLine(QString &text, int &pos);
 
+// The text a spin edit holds once the focus has left it: a whole number outside the range
+// becomes the nearest limit; any other text stays. spinTextOnLeaving("1000", 3, 999) == "999".
+QString spinTextOnLeaving(const QString &text, int minimum, int maximum);
+
 // Focus that leaves for a message box, a menu or another program is not an exit: the edit
 // still holds the focus within the window.
 bool leavesForAnotherControl(const QFocusEvent *event);

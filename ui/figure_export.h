@@ -12,7 +12,8 @@ class QMimeData;
 
 // A figure out of the window: as a vector file (SVG, PDF, TikZ), as pixels (PNG), on the
 // clipboard. Every vector file has the figure's layout size, one layout pixel to 1/96 inch
-// (one CSS pixel in SVG), each segment a line and each text real text.
+// (one CSS pixel in SVG), each segment a line and each text real text. Texts need the fonts of a
+// QGuiApplication; without a display the offscreen platform will do.
 namespace ui {
 
 enum class FigureFormat { Svg, Pdf, Png, Tikz };

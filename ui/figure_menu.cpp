@@ -85,8 +85,8 @@ void TTabBook::createFigureMenus()
                      QKeySequence(Qt::CTRL | Qt::Key_E),
                      QStringLiteral("Saves the drawing as SVG, PDF, PNG or TikZ"))
                 ->setIcon(QIcon::fromTheme(QStringLiteral("document-export")));
-        figureAction(box, "PrintFigure", QStringLiteral("Print Figure\u2026"),
-                     QKeySequence::Print, QStringLiteral("Prints the drawing at its size"))
+        figureAction(box, "PrintFigure", QStringLiteral("Print Figure\u2026"), QKeySequence::Print,
+                     QStringLiteral("Prints the drawing at its size"))
                 ->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
     }
 

@@ -1,8 +1,8 @@
 #include "figure_painter.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 #include <QLineF>
+#include <QPainter>
 #include <QVector>
 
 namespace ui {

@@ -14,10 +14,10 @@ namespace {
 
 [[noreturn]] void cannotPrint(const QPrinter &printer)
 {
-    const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                            : printer.outputFileName();
-    throw core::OutputError(("Cannot print: the printer " + where + " cannot be started")
-                                    .toStdString());
+    const QString where =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    throw core::OutputError(
+            ("Cannot print: the printer " + where + " cannot be started").toStdString());
 }
 
 } // namespace

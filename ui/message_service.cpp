@@ -71,19 +71,22 @@ void fitToScreen(QMessageBox &box, const QWidget *parent)
 
 } // namespace
 
-void MessageService::showError(QWidget *parent, const QString &message)
+void MessageService::showError(QWidget *parent, const QString &message, const QString &control)
 {
-    present(parent, {QMessageBox::Critical, QStringLiteral("Figurama"), message + u'.'});
+    const QString about =
+            control.isEmpty() ? QString() : QStringLiteral("About the text in ") + control + u'.';
+    present(parent, {QMessageBox::Critical, QStringLiteral("Figurama"), message + u'.', about});
 }
 
 void MessageService::showInformation(QWidget *parent, const QString &message)
 {
-    present(parent, {QMessageBox::Information, QStringLiteral("Information"), message});
+    present(parent, {QMessageBox::Information, QStringLiteral("Information"), message, QString()});
 }
 
 void MessageService::present(QWidget *parent, const MessageBoxContent &content)
 {
     QMessageBox box(content.icon, content.caption, content.text, QMessageBox::Ok, parent);
+    box.setAccessibleDescription(content.description);
     // Shown as written, never as markup: a message may quote what the user typed.
     box.setTextFormat(Qt::PlainText);
     fitToScreen(box, parent);

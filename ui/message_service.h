@@ -13,6 +13,8 @@ struct MessageBoxContent
     QMessageBox::Icon icon;
     QString caption;
     QString text;
+    // For assistive tools: what the box is about, beyond its text.
+    QString description;
 };
 
 // The program's two modal boxes. Tests install a service that records and answers them.
@@ -22,8 +24,9 @@ public:
     virtual ~MessageService() = default;
 
     // The standard error box: caption "Figurama", the message followed by a full stop, a stop
-    // icon and one OK button.
-    void showError(QWidget *parent, const QString &message);
+    // icon and one OK button. When the error is about a control's text, the box's accessible
+    // description names that control (by its accessible name); the text stays as it is.
+    void showError(QWidget *parent, const QString &message, const QString &control = QString());
 
     // The confirmation box: caption "Information", the information icon, the message and one
     // OK button.

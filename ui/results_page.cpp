@@ -45,16 +45,8 @@ void TTabBook::BTriToMemoClick(QObject *)
 {
     // The whole block is built before anything changes, so a value too large to show leaves
     // the memo and the captions as they were.
-    ui::TriangleReport report;
-    report.status = text(Lwarning);
-    report.sideA = TriangleValues[triangle::kSidea];
-    report.sideB = TriangleValues[triangle::kSideb];
-    report.sideC = TriangleValues[triangle::kSidec];
-    report.angleA = TriangleValues[triangle::kAngleA];
-    report.angleB = TriangleValues[triangle::kAngleB];
-    report.angleC = TriangleValues[triangle::kAngleC];
-    report.displayFactor = AngleDisplayFactor;
-    report.unit = text(DegRad->text());
+    const ui::TriangleReport report = ui::triangleReport(text(Lwarning), TriangleValues,
+                                                         AngleDisplayFactor, text(DegRad->text()));
     sendToMemo(ui::TriangleBlock(report), BTriToMemo, QStringLiteral("Sent."));
 }
 

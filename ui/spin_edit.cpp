@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "ui/edit_rules.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -18,11 +20,22 @@ SpinEdit::SpinEdit(int minimum, int maximum, QWidget *parent)
     : QAbstractSpinBox(parent)
     , m_minimum(minimum)
     , m_maximum(maximum)
+    , m_reportedValue(minimum)
 {
     setAccelerated(false);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setText(QString::number(minimum));
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::reportValue);
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
+}
+
+void SpinEdit::reportValue()
+{
+    const int now = value();
+    if (now == std::exchange(m_reportedValue, now) || !QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(this, now);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString SpinEdit::text() const
@@ -38,6 +51,11 @@ void SpinEdit::setText(const QString &text)
 int SpinEdit::value() const
 {
     return core::TryParseInteger(text().toStdString()).value_or(m_minimum);
+}
+
+void SpinEdit::setValue(int value)
+{
+    setText(QString::number(std::clamp(value, m_minimum, m_maximum)));
 }
 
 void SpinEdit::stepBy(int steps)
@@ -98,12 +116,7 @@ void SpinEdit::focusOutEvent(QFocusEvent *event)
     QAbstractSpinBox::focusOutEvent(event);
     if (!leavesForAnotherControl(event))
         return;
-    if (const auto typed = core::TryParseInteger(text().toStdString())) {
-        if (*typed < m_minimum)
-            setText(QString::number(m_minimum));
-        else if (*typed > m_maximum)
-            setText(QString::number(m_maximum));
-    }
+    setText(spinTextOnLeaving(text(), m_minimum, m_maximum));
 }
 
 void SpinEdit::paintEvent(QPaintEvent *)

@@ -9,10 +9,15 @@ namespace ui {
 // keys step the value (the text as a whole number, or the minimum) and clamp it to the range.
 // Losing the focus brings a whole number outside the range to the nearest limit and leaves
 // any other text as it is. changed() fires on every change of the text. Like an edit, it holds
-// one line. Its frame fills its whole box.
+// one line. Its frame fills its whole box. Assistive tools read its value, range and step
+// through the properties below, and hear of every change of the value.
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY changed)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ stepSize CONSTANT)
 
 public:
     SpinEdit(int minimum, int maximum, QWidget *parent);
@@ -20,7 +25,12 @@ public:
     QString text() const;
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
+    int stepSize() const { return 1; }
+    // The text as a whole number, or the minimum when it is none.
     int value() const;
+    // Writes the value, brought into the range, as the text: a step the user takes through an
+    // assistive tool, as an arrow key is one.
+    void setValue(int value);
 
     void stepBy(int steps) override;
 
@@ -39,9 +49,11 @@ private:
     // error (see ActionGuard).
     friend class ActionGuard;
     void setText(const QString &text);
+    void reportValue();
 
     int m_minimum;
     int m_maximum;
+    int m_reportedValue;
 };
 
 } // namespace ui

@@ -1,11 +1,13 @@
 #include "start_up.h"
 
 #include "core/number_text.h"
+#include "ui/accessibility.h"
 #include "ui/tab_book.h"
 #include "ui/window_icon.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -14,9 +16,13 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <utility>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
@@ -24,17 +30,6 @@
 namespace ui {
 
 namespace {
-
-// Assistive tools present the paint boxes and the welcome picture as graphics, with the name
-// and description the window gives them, rather than as empty panes.
-QAccessibleInterface *pictureInterface(const QString &className, QObject *object)
-{
-    const bool picture = className == QLatin1String("ui::TPaintBox")
-            || className == QLatin1String("ui::WelcomePicture");
-    if (!picture || !object->isWidgetType())
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-}
 
 // The program's icon in the sizes a window shows it at, from pixels rendered when it was built:
 // decoding pictures here would cost several per cent of the start-up.
@@ -111,7 +106,7 @@ void prepareApplication(QApplication &application)
 {
     static bool factoryInstalled = false;
     if (!std::exchange(factoryInstalled, true))
-        QAccessible::installFactory(pictureInterface);
+        QAccessible::installFactory(figuramaInterface);
     // No display name: Qt would append it to every window's title, the boxes' included. The
     // window gives its own title.
     QApplication::setApplicationName(QStringLiteral("figurama"));
@@ -135,18 +130,121 @@ void showCentred(QWidget &window)
     window.activateWindow();
 }
 
+ScaleRequest requestedScale(const QStringList &arguments)
+{
+    ScaleRequest request;
+    const QString option = QStringLiteral("--scale");
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString value;
+        if (arguments[i] == option) {
+            if (i + 1 == arguments.size()) {
+                request.problem = QStringLiteral("--scale needs a factor from 1 to 4");
+                return request;
+            }
+            value = arguments[++i];
+        } else if (arguments[i].startsWith(option + u'=')) {
+            value = arguments[i].mid(option.size() + 1);
+        } else {
+            continue;
+        }
+        bool number = false;
+        const double scale = value.toDouble(&number);
+        if (!number || !(scale >= kSmallestScale && scale <= kLargestScale)) {
+            request.problem = QStringLiteral("--scale takes a factor from 1 to 4, not '%1'")
+                                      .arg(value);
+            return request;
+        }
+        request.scale = scale;
+    }
+    return request;
+}
+
+double fittingScale(double wanted, QSize layout, QSize available, QSize frame,
+                    double devicePixelsPerPixel)
+{
+    const double across =
+            (available.width() - frame.width()) / (layout.width() * devicePixelsPerPixel);
+    const double down =
+            (available.height() - frame.height()) / (layout.height() * devicePixelsPerPixel);
+    const double quarters = std::floor(std::min(across, down) * 4) / 4;
+    return std::max(kSmallestScale, std::min(wanted, quarters));
+}
+
+namespace {
+
+// What a window manager's frame adds to the window, in device pixels: room for a title bar and
+// borders, so that the frame too lies on the screen.
+constexpr QSize kFrameAllowance {16, 40};
+
+QString scaleText(double scale)
+{
+    return QString::number(scale, 'g', 4);
+}
+
+} // namespace
+
 int runFigurama(int argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Qt reads its scale factor when the application starts, so the scale is read before.
+    const ScaleRequest request = requestedScale(arguments);
+    if (!request.problem.isEmpty()) {
+        std::cerr << "figurama: " << request.problem.toStdString()
+                  << "\nTry 'figurama --help' for more information.\n";
+        return 2;
+    }
     if (!named("QT_QPA_PLATFORM") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
         endForWantOfADisplay();
+    if (request.scale)
+        qputenv("QT_SCALE_FACTOR", scaleText(*request.scale).toLatin1());
+
+    // Qt takes its own options out of the arguments; a second start needs them again.
+    const std::vector<char *> given(argv, argv + argc);
+    int count = argc;
+    std::vector<char *> startArguments = given;
     handlerAfterStart = qInstallMessageHandler(holdStartUpMessage);
-    QApplication application(argc, argv);
+    std::optional<QApplication> application;
+    application.emplace(count, startArguments.data());
     passOnHeldMessages();
-    prepareApplication(application);
+
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QStringList {QStringLiteral("scale")},
+                                        QStringLiteral("factor"), QStringLiteral("factor")));
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        const QString problem = parser.errorText().isEmpty()
+                ? QStringLiteral("unexpected argument '%1'")
+                          .arg(parser.positionalArguments().constFirst())
+                : parser.errorText();
+        std::cerr << "figurama: " << problem.toStdString()
+                  << "\nTry 'figurama --help' for more information.\n";
+        return 2;
+    }
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && request.scale) {
+        // The screen's device pixels per layout pixel without our factor.
+        const double platformRatio = screen->devicePixelRatio() / *request.scale;
+        const QSize available = screen->availableGeometry().size() * screen->devicePixelRatio();
+        const double scale = fittingScale(*request.scale, TTabBook::kClientSize, available,
+                                          kFrameAllowance, platformRatio);
+        if (scale < *request.scale) {
+            std::cerr << "figurama: the window at scale " << scaleText(*request.scale).toStdString()
+                      << " is larger than the screen (" << available.width() << " x "
+                      << available.height() << " pixels); it opens at scale "
+                      << scaleText(scale).toStdString() << ", the largest that fits\n";
+            application.reset();
+            qputenv("QT_SCALE_FACTOR", scaleText(scale).toLatin1());
+            count = argc;
+            startArguments = given;
+            application.emplace(count, startArguments.data());
+        }
+    }
+    prepareApplication(*application);
 
     TTabBook window;
     showCentred(window);
-    return application.exec();
+    return application->exec();
 }
 
 } // namespace ui

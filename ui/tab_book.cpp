@@ -9,6 +9,10 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -80,6 +84,10 @@ TTabBook::TTabBook(QWidget *parent)
     : QWidget(parent, ui::windowFlags())
 {
     ui::applyWindowLook(*this);
+    // The window's size is its layout's. It is not fixed in the window manager's eyes, which
+    // would then offer no maximise button; a resize in the normal state springs back instead.
+    setMinimumSize(kClientSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     Figurama = new ui::Notebook(this);
     Figurama->setObjectName(QString::fromUtf8(ui::kWindowSpec.notebookName));
     Figurama->setGeometry(rect());
@@ -88,13 +96,21 @@ TTabBook::TTabBook(QWidget *parent)
     };
     takeControls(ui::buildControls(Figurama->tabRow(), addPage, makeControl));
     Figurama->setCurrentIndex(0);
+    m_announcer = new ui::Announcer(this);
+    NameAngleEdits();
     // Each drawing as it starts; from then on the handlers that change what a drawing is drawn
     // from make it anew.
     UpdateTriangleDrawing();
     UpdatePolygonDrawing();
     UpdateTripleDrawing();
+    // Nor is what the pages show at the start news to be spoken.
+    m_announcer->setBaseline(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
+    m_announcer->setBaseline(ui::Announcer::Topic::Polygon, PolygonAnnouncement());
+    m_announcer->setBaseline(ui::Announcer::Topic::Triple, TripleAnnouncement());
     createFigureMenus();
     connectEvents();
+    connectKeys();
+    describeKeys();
     createWorkingActions();
 }
 
@@ -246,6 +262,93 @@ void TTabBook::connectEvents()
     connect(Memo1, &QWidget::customContextMenuRequested, this, &TTabBook::showMemoMenu);
 }
 
+void TTabBook::connectKeys()
+{
+    // The pages change from anywhere in the window, as in any tabbed window of the desktop.
+    const std::pair<QKeySequence, int> pageKeys[] {
+            {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+            {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+            {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto &[key, delta] : pageKeys) {
+        auto *shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, delta = delta] { stepPage(delta); });
+    }
+
+    // Buttons and check boxes outside the Tab order have a key of their own, and so have the
+    // others; a key works only while its page shows (a hidden widget's shortcut does not fire)
+    // and leaves the focus where it is.
+    const std::pair<QAbstractButton *, QKeySequence> buttonKeys[] {
+            // Triangles.
+            {BCalculate, QKeySequence(Qt::ALT | Qt::Key_C)},
+            {BReset, QKeySequence(Qt::ALT | Qt::Key_R)},
+            {DegRad, QKeySequence(Qt::ALT | Qt::Key_D)},
+            {CSoln2, QKeySequence(Qt::ALT | Qt::Key_2)},
+            {BTriToMemo, QKeySequence(Qt::ALT | Qt::Key_S)},
+            {BPrint, QKeySequence(Qt::ALT | Qt::Key_B)},
+            // Polygons.
+            {FlagIn, QKeySequence(Qt::ALT | Qt::Key_I)},
+            {FlagOut, QKeySequence(Qt::ALT | Qt::Key_O)},
+            {BPlyToMemo, QKeySequence(Qt::ALT | Qt::Key_S)},
+            {Button1, QKeySequence(Qt::ALT | Qt::Key_B)},
+            // Pyth. Triples.
+            {BPythToMemo, QKeySequence(Qt::ALT | Qt::Key_S)},
+            {Button2, QKeySequence(Qt::ALT | Qt::Key_B)},
+            // Save Text.
+            {BSaveAll, QKeySequence(Qt::ALT | Qt::Key_S)},
+    };
+    for (const auto &[control, key] : buttonKeys) {
+        auto *shortcut = new QShortcut(key, control);
+        connect(shortcut, &QShortcut::activated, control, [control = control] {
+            if (control->isEnabled())
+                control->click();
+        });
+    }
+
+    // The memo types a tab character on the Tab key, so it has a key in and a key out.
+    auto *intoMemo = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), Memo1);
+    connect(intoMemo, &QShortcut::activated, Memo1,
+            [this] { Memo1->setFocus(Qt::ShortcutFocusReason); });
+    auto *outOfMemo = new QShortcut(QKeySequence(Qt::Key_Escape), Memo1, nullptr, nullptr,
+                                    Qt::WidgetShortcut);
+    connect(outOfMemo, &QShortcut::activated, BSaveAll,
+            [this] { BSaveAll->setFocus(Qt::TabFocusReason); });
+}
+
+void TTabBook::describeKeys()
+{
+    // The captions stay as they are, so each key is named in its control's description: after
+    // the hint, unless the control table's description names it already.
+    for (QAbstractButton *control : findChildren<QAbstractButton *>()) {
+        const QString shortcut = ui::shortcutText(control);
+        const QString named = QStringLiteral("Shortcut: ") + shortcut + u'.';
+        if (shortcut.isEmpty() || control->accessibleDescription().contains(named))
+            continue;
+        QString description = control->accessibleDescription();
+        if (description.isEmpty())
+            description = control->toolTip();
+        if (!description.isEmpty())
+            description += description.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ");
+        control->setAccessibleDescription(description + named);
+    }
+    Figurama->tabRow()->setAccessibleDescription(
+            QStringLiteral("Ctrl+Tab or Ctrl+Page Down: next page. Ctrl+Shift+Tab or Ctrl+Page "
+                           "Up: previous page."));
+}
+
+void TTabBook::stepPage(int delta)
+{
+    const int count = Figurama->count();
+    const int next = (Figurama->currentIndex() + delta % count + count) % count;
+    // As with a click on a tab, the tab row takes the focus first, which runs the exit of the
+    // control left; when that ends in an error box, the page stays.
+    const int boxes = m_guard.errorBoxes();
+    Figurama->tabRow()->setFocus(Qt::ShortcutFocusReason);
+    if (boxes == m_guard.errorBoxes())
+        Figurama->setCurrentIndex(next);
+}
+
 void TTabBook::FormActivate(QObject *)
 {
     Figurama->setCurrentIndex(0);
@@ -258,13 +361,9 @@ void TTabBook::changeEvent(QEvent *event)
         m_activated = true;
         m_guard.run([this] { FormActivate(this); });
     } else if (event->type() == QEvent::WindowStateChange) {
-        // A fixed border, but a maximised window fills the screen and the notebook follows.
-        if (isMaximized()) {
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else if (!isMinimized()) {
-            setFixedSize(kClientSize);
-        }
+        // A maximised window fills the screen and the notebook follows; restored, it has its
+        // layout's size again, as the window manager brings it back or else a moment later.
+        checkSizeSoon();
     }
 }
 
@@ -272,4 +371,27 @@ void TTabBook::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Figurama->setGeometry(rect());
+    // The border cannot be dragged: the size a drag leaves springs back.
+    if (size() != kClientSize)
+        checkSizeSoon();
+}
+
+void TTabBook::checkSizeSoon()
+{
+    // Looked at a moment later: a window manager that maximises the window may resize it before
+    // it says so, and one that restores it sets its place and size itself.
+    if (std::exchange(m_sizeCheckPending, true))
+        return;
+    QTimer::singleShot(kSizeCheckDelay, this, [this] {
+        m_sizeCheckPending = false;
+        keepLayoutSize();
+    });
+}
+
+void TTabBook::keepLayoutSize()
+{
+    const bool normal =
+            !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+    if (normal && size() != kClientSize)
+        resize(kClientSize);
 }

@@ -7,6 +7,7 @@
 #include "triangle/figure.h"
 #include "triangle/values.h"
 #include "triangle/working.h"
+#include "ui/accessibility.h"
 #include "ui/action_guard.h"
 #include "ui/bevel.h"
 #include "ui/control_table.h"
@@ -64,6 +65,9 @@ public:
 
     // Runs every handler, and every write of a wired control's text.
     ui::ActionGuard &guard() { return m_guard; }
+
+    // Speaks each page's results to screen readers.
+    ui::Announcer &announcer() const { return *m_announcer; }
 
     // The file and print dialogs go through this service; a test installs its own. The window
     // does not own it.
@@ -125,6 +129,10 @@ public:
     // for assistive tools all read it.
     triangle::Drawing TriangleDrawing;
     void UpdateTriangleDrawing();
+    // The angle edits' names say the unit their texts are read in.
+    void NameAngleEdits();
+    // What the page shows after a calculation, as a screen reader says it.
+    QString TriangleAnnouncement() const;
 
     // Page "Polygons".
     ui::TPaintBox *PBPoly = nullptr;
@@ -163,6 +171,7 @@ public:
     // The drawing of the count's text and the circles above, made anew by each update.
     core::Figure PolyFigure;
     void UpdatePolygonDrawing();
+    QString PolygonAnnouncement() const;
 
     // Page "Pyth. Triples".
     ui::Bevel *BvPyth = nullptr;
@@ -183,6 +192,7 @@ public:
     // The drawing of the triple, made anew by each update.
     core::Figure PythFigure;
     void UpdateTripleDrawing();
+    QString TripleAnnouncement() const;
 
     // Page "Save Text".
     ui::Panel *BackgroundPanel = nullptr;
@@ -225,6 +235,14 @@ private:
     // Binds each control member to the control of its name.
     void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
+    void connectKeys();
+    // Tells assistive tools each button's and check box's key, and the notebook's and memo's.
+    void describeKeys();
+    // Shows the page delta tabs on, round the row, as a click on its tab would.
+    void stepPage(int delta);
+    // Brings a window in the normal state back to its layout's size, now or a moment later.
+    void keepLayoutSize();
+    void checkSizeSoon();
     void createFigureMenus();
     void showMemoMenu(const QPoint &position);
 
@@ -245,11 +263,14 @@ private:
                     const QString &sent);
 
     ui::ActionGuard m_guard {this};
+    ui::Announcer *m_announcer = nullptr;
     ui::DialogService *m_dialogs;
     QAction *m_printMemo = nullptr;
     // The format last chosen for an export, offered first the next time.
     QString m_exportFilter;
     bool m_activated = false;
+    static constexpr int kSizeCheckDelay = 100; // milliseconds
+    bool m_sizeCheckPending = false;
     // What each page's last action did, as its working is written from.
     triangle::CalculationRecord m_triangleRecord;
     polygon::UpdateRecord m_polygonRecord;

@@ -21,6 +21,22 @@ std::string shownAngle(double radians, double factor)
 
 } // namespace
 
+TriangleReport triangleReport(const std::string &status, const triangle::Values &values,
+                              double displayFactor, const std::string &unit)
+{
+    TriangleReport report;
+    report.status = status;
+    report.sideA = values[triangle::kSidea];
+    report.sideB = values[triangle::kSideb];
+    report.sideC = values[triangle::kSidec];
+    report.angleA = values[triangle::kAngleA];
+    report.angleB = values[triangle::kAngleB];
+    report.angleC = values[triangle::kAngleC];
+    report.displayFactor = displayFactor;
+    report.unit = unit;
+    return report;
+}
+
 Lines TriangleBlock(const TriangleReport &r)
 {
     Lines lines {kBlockBorder, "Triangle solver", r.status};
@@ -43,6 +59,26 @@ Lines TripleBlock(const std::string &u, const std::string &v, double twoUV, doub
             core::NumberText(twoUV) + ", " + core::NumberText(diffSquares) + ", "
                     + core::NumberText(sumSquares),
             kBlockBorder};
+}
+
+PolygonReport polygonReport(const polygon::Captions &captions, const std::string &sides,
+                            const std::string &length)
+{
+    PolygonReport report;
+    report.name = captions.name;
+    report.sides = sides;
+    report.length = length;
+    report.exteriorAngle = captions.exteriorAngle;
+    report.interiorAngle = captions.interiorAngle;
+    report.angleSum = captions.angleSum;
+    report.area = captions.area;
+    report.outerRadius = captions.outerRadius;
+    report.outerArea = captions.outerArea;
+    report.innerRadius = captions.innerRadius;
+    report.innerArea = captions.innerArea;
+    report.upperBound = captions.upperBound;
+    report.lowerBound = captions.lowerBound;
+    return report;
 }
 
 Lines PolygonBlock(const PolygonReport &r)

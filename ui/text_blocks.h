@@ -1,5 +1,8 @@
 #pragma once
 
+#include "polygon/polygon_values.h"
+#include "triangle/values.h"
+
 #include <string>
 #include <vector>
 
@@ -24,6 +27,11 @@ struct TriangleReport
     std::string unit;
 };
 
+// The report of the Triangles page: its status line, its stored values, the display factor and
+// the unit the degrees box names.
+TriangleReport triangleReport(const std::string &status, const triangle::Values &values,
+                              double displayFactor, const std::string &unit);
+
 // Every number is rounded to 3 decimals; each angle is first multiplied by the display factor.
 //   "Side a = 1, Side b = 1, Side c = 1"
 //   "Angle A = 60 Degrees, Angle B = 60 Degrees, Angle C = 60 Degrees"
@@ -42,6 +50,11 @@ struct PolygonReport
     std::string outerRadius, outerArea, innerRadius, innerArea;
     std::string upperBound, lowerBound;
 };
+
+// The report of the Polygons page once an update has written its captions, with the texts of
+// the count and the length as their controls hold them.
+PolygonReport polygonReport(const polygon::Captions &captions, const std::string &sides,
+                            const std::string &length);
 
 Lines PolygonBlock(const PolygonReport &report);
 

@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                           {{0, 10}, "HEPTAGON", {"Times New Roman", 17, true, true}, {}},
                           "font=\\fontsize{12.75pt}{15pt}\\rmfamily\\bfseries\\itshape"
                           "\\selectfont] at (0,0) {HEPTAGON};"},
-                NodeCase {"OnlySpaces", {{0, 0}, "  ", {"Courier New", 4, false, false}, {}},
+                NodeCase {"OnlySpaces",
+                          {{0, 0}, "  ", {"Courier New", 4, false, false}, {}},
                           "font=\\fontsize{3pt}{3pt}\\ttfamily\\selectfont] at (0,10) {~~};"}),
         [](const auto &info) { return std::string(info.param.name); });
 

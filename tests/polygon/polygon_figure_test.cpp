@@ -138,8 +138,7 @@ TEST(PolygonFigure, EachCircleOnlyWhenItsFlagIsSet)
     // The circles start on the right: the circumscribed one at x 232, the inscribed at 205.
     const auto starts = [](bool circumscribed, bool inscribed) {
         std::vector<int> xs;
-        for (const Path &path :
-             polygonFigure("4", kWidth, kHeight, circumscribed, inscribed).paths)
+        for (const Path &path : polygonFigure("4", kWidth, kHeight, circumscribed, inscribed).paths)
             xs.push_back(path.front().x);
         return xs;
     };

@@ -1,11 +1,15 @@
 #include "pythagoras/triple.h"
 #include "pythagoras/triple_figure.h"
 
+#include "core/errors.h"
+#include "expect_throw_msg.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,7 +42,10 @@ struct Text
 {
     Point at;
     std::string text;
-    friend bool operator==(const Text &a, const Text &b) { return a.at == b.at && a.text == b.text; }
+    friend bool operator==(const Text &a, const Text &b)
+    {
+        return a.at == b.at && a.text == b.text;
+    }
     friend std::ostream &operator<<(std::ostream &os, const Text &t)
     {
         return os << '"' << t.text << "\" at (" << t.at.x << ", " << t.at.y << ")";
@@ -66,8 +73,7 @@ const Outline kFlat {Point {250, 100}, Point {50, 100}, Point {50, 100}, Point {
 // Texts of a flat figure: short leg, long leg, hypotenuse.
 Texts flatTexts(const char *shortLeg, const char *longLeg, const char *hypotenuse)
 {
-    return {Text {{25, 100}, shortLeg}, Text {{130, 105}, longLeg},
-            Text {{150, 80}, hypotenuse}};
+    return {Text {{25, 100}, shortLeg}, Text {{130, 105}, longLeg}, Text {{150, 80}, hypotenuse}};
 }
 
 struct GeneratorCase
@@ -233,3 +239,25 @@ TEST(TripleFigure, StaysInScaleForEveryGeneratorPair)
 }
 
 } // namespace
+
+TEST(ReadGenerator, BlankReadsAsOneAndOtherTextsAsWholeNumbers)
+{
+    struct Row
+    {
+        const char *text;
+        std::int32_t value;
+        std::optional<std::string> corrected;
+    };
+    const Row rows[] = {{"12", 12, std::nullopt},
+                        {"", 1, "1"},
+                        {" 7", 1, "1"},
+                        {"-3", -3, std::nullopt},
+                        {"$10", 16, std::nullopt}};
+    for (const Row &row : rows) {
+        const GeneratorReading reading = readGenerator(row.text);
+        EXPECT_EQ(reading.value, row.value) << row.text;
+        EXPECT_EQ(reading.correctedText, row.corrected) << row.text;
+    }
+    EXPECT_THROW_MSG(readGenerator("7.5"), core::ConversionError,
+                     "'7.5' is not a valid integer value");
+}

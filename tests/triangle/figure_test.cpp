@@ -92,7 +92,7 @@ TEST(TriangleFigure, DefaultTriangleNamesItsQuantities)
     expectFigure(TriangleDrawing(Values(), false, 0, kWidth, kHeight), expected);
     // Whatever the stored values, the picture is the default one while not solved.
     expectFigure(TriangleDrawing(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
-                                kWidth, kHeight),
+                                 kWidth, kHeight),
                  expected);
 }
 
@@ -112,7 +112,7 @@ TEST(TriangleFigure, RightTriangleInDegrees)
                    {{279, 245}, "A = 36.87"}}});
     // Ten times the size, the same outline.
     expectFigure(TriangleDrawing(solvedFrom("30", "0", "40", "0", "50", "0"), true, kDegreesShown,
-                                kWidth, kHeight),
+                                 kWidth, kHeight),
                  {{74, 239},
                   {74, 89},
                   {274, 239},
@@ -139,7 +139,7 @@ TEST(TriangleFigure, ObtuseAngleAtC)
 {
     // a = 1, C = 120, b = 1: B is the leftmost point.
     expectFigure(TriangleDrawing(solvedFrom("1", "120", "1", "0", "0", "0"), true, kDegreesShown,
-                                kWidth, kHeight),
+                                 kWidth, kHeight),
                  {{134, 233},
                   {54, 93},
                   {295, 233},
@@ -155,7 +155,7 @@ TEST(TriangleFigure, ObtuseAngleAtA)
 {
     // b = 1, A = 120, c = 1: C stays leftmost and B lies right of A.
     expectFigure(TriangleDrawing(solvedFrom("0", "0", "1", "120", "1", "0"), true, kDegreesShown,
-                                kWidth, kHeight),
+                                 kWidth, kHeight),
                  {{54, 233},
                   {295, 93},
                   {214, 233},
@@ -344,8 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FigureDescriptionTest, testing::ValuesIn(kDescri
 
 TEST(FigureDescription, DefaultTriangleAsksForValues)
 {
-    EXPECT_EQ(describe(Values(), false, 0),
-              "Default triangle: enter three values");
+    EXPECT_EQ(describe(Values(), false, 0), "Default triangle: enter three values");
     EXPECT_EQ(describe(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown),
               "Default triangle: enter three values")
             << "not solved, the default picture is drawn whatever is stored";
@@ -382,3 +381,19 @@ TEST(FigureDescription, WhatIsStoredWhenNoTriangleCanBeNamed)
 }
 
 } // namespace
+
+// What a screen reader says after a calculation: the status, the values only once solved, and
+// the angle warning while it shows.
+TEST(ResultAnnouncement, TheStatusThenTheValuesAsLabelledThenTheWarning)
+{
+    const Values right = solvedFrom("3", "0", "4", "0", "5", "0");
+    EXPECT_EQ(ResultAnnouncement("SSS: Side Side Side", right, true, kDegreesShown, ""),
+              "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 36.87, B 53.13, C 90 degrees");
+    EXPECT_EQ(ResultAnnouncement("SSS: Side Side Side", right, true, 1, ""),
+              "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 0.64, B 0.93, C 1.57 radians");
+    // Not solved: the values on the page are what was typed, not a triangle.
+    EXPECT_EQ(ResultAnnouncement("INPUT THREE VALUES", right, false, 1, ""), "INPUT THREE VALUES");
+    EXPECT_EQ(ResultAnnouncement("Too many values", Values(), false, 1,
+                                 "Please enter angles measuring less than 180 degrees"),
+              "Too many values. Please enter angles measuring less than 180 degrees");
+}

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <set>
 
@@ -62,9 +63,9 @@ const NameCase kNames[] {
         {"ESidea", "Side a"},
         {"ESideb", "Side b"},
         {"ESidec", "Side c"},
-        {"EAngleA", "Angle A"},
-        {"EAngleB", "Angle B"},
-        {"EAngleC", "Angle C"},
+        {"EAngleA", "Angle A, radians"},
+        {"EAngleB", "Angle B, radians"},
+        {"EAngleC", "Angle C, radians"},
         {"CSoln2", "Second solution"},
         {"DegRad", "Angles in degrees"},
         {"PBTriangle", "Triangle drawing"},
@@ -122,8 +123,9 @@ TEST_F(Accessibility, TheDrawingsAreGraphicsAndTheButtonsSayWhatTheyDo)
         EXPECT_EQ(face->role(), QAccessible::Graphic) << drawing->objectName().toStdString();
     }
     EXPECT_EQ(descriptionOf(window.BPrint),
-              QStringLiteral("In the current directory, a screen shot is saved as FIGURAMA.BMP"))
-            << "the hint";
+              QStringLiteral("In the current directory, a screen shot is saved as FIGURAMA.BMP. "
+                             "Shortcut: Alt+B."))
+            << "the hint and the key";
     EXPECT_FALSE(descriptionOf(window.Image1).isEmpty());
 }
 
@@ -228,6 +230,272 @@ TEST_F(Accessibility, TheTripleDrawingIsDescribedWithItsNumbers)
               QStringLiteral("Right triangle of zero height, drawn as a line: legs 0 and 8 and "
                              "hypotenuse 8"));
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The angle edits say the unit their texts are read in, which the degrees box sets.
+TEST_F(Accessibility, TheAngleEditsNameTheUnitInForce)
+{
+    showPage(1);
+    settle();
+    QTest::mouseClick(window.DegRad, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(nameOf(window.EAngleA), QStringLiteral("Angle A, degrees"));
+    EXPECT_EQ(nameOf(window.EAngleB), QStringLiteral("Angle B, degrees"));
+    EXPECT_EQ(nameOf(window.EAngleC), QStringLiteral("Angle C, degrees"));
+    QTest::mouseClick(window.DegRad, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(nameOf(window.EAngleB), QStringLiteral("Angle B, radians"));
+}
+
+TEST_F(Accessibility, TheWindowIsAFrameAndEachPageTheContentOfItsSelectedTab)
+{
+    showPage(2);
+    settle();
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Figurama"));
+
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(window.Figurama->tabRow());
+    ASSERT_EQ(tabs->childCount(), 5);
+    EXPECT_EQ(tabs->text(QAccessible::Name), QStringLiteral("Polygons"));
+    for (int i = 0; i < 5; ++i) {
+        QAccessibleInterface *tab = tabs->child(i);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->state().selected, i == 2) << i;
+        EXPECT_EQ(tab->parent(), tabs);
+        EXPECT_EQ(tabs->indexOfChild(tab), i);
+        ASSERT_EQ(tab->childCount(), 1);
+        QAccessibleInterface *page = tab->child(0);
+        EXPECT_EQ(page->object(), window.Figurama->page(i));
+        EXPECT_EQ(page->parent(), tab) << "the page's parent is its tab";
+        EXPECT_EQ(page->state().invisible, i != 2) << i;
+    }
+    // The notebook holds the tab row alone; the pages are reached through their tabs.
+    QAccessibleInterface *notebook = QAccessible::queryAccessibleInterface(window.Figurama);
+    ASSERT_EQ(notebook->childCount(), 1);
+    EXPECT_EQ(notebook->child(0), tabs);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(window.ESidea)->state().invisible);
+
+    // Pressing a tab shows its page.
+    tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window.Figurama->currentIndex(), 3);
+    EXPECT_EQ(tabs->text(QAccessible::Name), QStringLiteral("Pyth. Triples"));
+}
+
+// Results are spoken once each, after the action that made them, and not again while they stay
+// the same; an error box speaks for itself, and names the control whose text it is about.
+class Announcements : public Accessibility
+{
+protected:
+    Announcements() : spoken(&window.announcer(), &ui::Announcer::spoken) {}
+
+    QStringList said() const
+    {
+        QStringList texts;
+        for (const QList<QVariant> &signal : spoken)
+            texts << signal.at(0).toString();
+        return texts;
+    }
+
+    QSignalSpy spoken;
+};
+
+TEST_F(Announcements, ACalculationIsSpokenOnceAndANewUnitAgain)
+{
+    showPage(1);
+    settle();
+    enter(window.ESidea, QStringLiteral("3"));
+    enter(window.ESideb, QStringLiteral("4"));
+    EXPECT_EQ(said(), QStringList()) << "the status has not changed yet";
+    enter(window.ESidec, QStringLiteral("5"));
+    const QString radians = QStringLiteral(
+            "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 0.64, B 0.93, C 1.57 radians");
+    EXPECT_EQ(said(), QStringList {radians});
+
+    // Leaving the edits and calculating again change nothing.
+    QTest::keyClick(window.EAngleA, Qt::Key_Tab);
+    QTest::mouseClick(window.BCalculate, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(said(), QStringList {radians});
+
+    QTest::mouseClick(window.DegRad, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(said().value(1),
+              QStringLiteral("SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 36.87, "
+                             "B 53.13, C 90 degrees"));
+    QTest::mouseClick(window.BReset, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(said().value(2), QStringLiteral("Enter three values."));
+    EXPECT_EQ(said().size(), 3);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(Announcements, AnUpdateCorrectedByANestedRunIsSpokenOnce)
+{
+    showPage(2);
+    settle();
+    typeInto(window.NumSide, QStringLiteral("7"));
+    ASSERT_EQ(said().size(), 1);
+    EXPECT_TRUE(said()[0].startsWith(QStringLiteral("HEPTAGON. Exterior angle")))
+            << said()[0].toStdString();
+    // A length too long for seven sides is set back to 1 by a nested run: one announcement,
+    // of the final state, which is the heptagon again.
+    window.guard().writeText(window.SideLength, QStringLiteral("300"));
+    settle();
+    EXPECT_EQ(window.SideLength->text(), QStringLiteral("1"));
+    EXPECT_EQ(said().size(), 1);
+    QTest::mouseClick(window.FlagIn, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(said().size(), 2);
+    EXPECT_TRUE(said()[1].contains(window.LInnerR->caption().trimmed())) << said()[1].toStdString();
+    EXPECT_FALSE(said()[1].contains(window.LOuterR->caption().trimmed()))
+            << "the outer circle's values are not shown";
+
+    showPage(3);
+    typeInto(window.SpinU, QStringLiteral("2"));
+    EXPECT_EQ(said().value(2),
+              QStringLiteral("Right triangle with legs 3 and 4 and hypotenuse 5, drawn to scale"));
+}
+
+struct FaultCase
+{
+    int page;
+    const char *control;
+    const char *text;
+    const char *description;
+};
+
+const FaultCase kFaults[] {
+        {1, "ESideb", "x", "About the text in Side b."},
+        {1, "EAngleC", "1,5", "About the text in Angle C, radians."},
+        {2, "NumSide", "2.5", "About the text in Number of sides."},
+        {2, "SideLength", "1e999", "About the text in Length of side."},
+        {3, "SpinV", "+", "About the text in Generator v."},
+};
+
+TEST_F(Announcements, AnErrorBoxNamesTheControlAndNothingElseIsSpoken)
+{
+    for (const FaultCase &c : kFaults) {
+        showPage(c.page);
+        settle();
+        messages.boxes.clear();
+        spoken.clear();
+        QWidget *control = this->control(c.control);
+        if (auto *edit = qobject_cast<ui::Edit *>(control)) {
+            window.guard().writeText(edit, QString::fromLatin1(c.text));
+            if (c.page == 1) // the triangle reads its edits when it calculates
+                QTest::mouseClick(window.BCalculate, Qt::LeftButton);
+        } else {
+            window.guard().writeText(static_cast<ui::SpinEdit *>(control), QString::fromLatin1(c.text));
+        }
+        settle();
+        ASSERT_EQ(messages.boxes.size(), 1u) << c.control;
+        EXPECT_EQ(messages.boxes[0].description, QString::fromLatin1(c.description)) << c.control;
+        EXPECT_TRUE(messages.boxes[0].text.contains(QString::fromLatin1(c.text))
+                    || messages.boxes[0].text.startsWith(QStringLiteral("Floating point")))
+                << "the message stays as it is: " << messages.boxes[0].text.toStdString();
+        EXPECT_EQ(said(), QStringList()) << c.control;
+        // Put right for the next case.
+        if (auto *edit = qobject_cast<ui::Edit *>(control))
+            window.guard().writeText(edit, QStringLiteral("1"));
+        else
+            window.guard().writeText(static_cast<ui::SpinEdit *>(control), QStringLiteral("5"));
+        settle();
+    }
+}
+
+// Keys reach every action without the mouse and without changing the Tab order.
+class Keys : public Accessibility
+{
+protected:
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &window, static_cast<Qt::Key>(key), modifiers);
+        settle();
+    }
+};
+
+TEST_F(Keys, CtrlTabAndCtrlPageKeysChangePagesRoundTheRow)
+{
+    showPage(0);
+    settle();
+    const struct
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] {
+            {Qt::Key_Tab, Qt::ControlModifier, 1},
+            {Qt::Key_PageDown, Qt::ControlModifier, 2},
+            {Qt::Key_PageUp, Qt::ControlModifier, 1},
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+            {Qt::Key_PageUp, Qt::ControlModifier, 4},
+            {Qt::Key_Tab, Qt::ControlModifier, 0},
+    };
+    for (const auto &step : steps) {
+        press(step.key, step.modifiers);
+        EXPECT_EQ(window.Figurama->currentIndex(), step.page);
+        EXPECT_EQ(QApplication::focusWidget(), window.Figurama->tabRow());
+    }
+}
+
+TEST_F(Keys, AnErrorOnLeavingTheControlKeepsThePage)
+{
+    showPage(1);
+    settle();
+    window.ESidea->setFocus();
+    window.guard().writeText(window.ESidea, QStringLiteral("x"));
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(window.Figurama->currentIndex(), 1);
+}
+
+TEST_F(Keys, EachButtonAndCheckBoxHasAKeyOnItsOwnPage)
+{
+    showPage(1);
+    settle();
+    window.guard().writeText(window.ESidea, QStringLiteral("3"));
+    window.guard().writeText(window.ESideb, QStringLiteral("4"));
+    window.guard().writeText(window.ESidec, QStringLiteral("5"));
+    window.ESidea->setFocus();
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(window.TriangleSolved);
+    EXPECT_EQ(QApplication::focusWidget(), window.ESidea) << "the focus stays";
+    press(Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(window.DegRad->isChecked());
+    press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Information has been sent."));
+    EXPECT_EQ(window.BTriToMemo->text(), QStringLiteral("Sent."));
+    press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_FALSE(window.FlagIn->isChecked()) << "a key of another page";
+    press(Qt::Key_R, Qt::AltModifier);
+    EXPECT_FALSE(window.TriangleSolved);
+
+    showPage(2);
+    settle();
+    press(Qt::Key_I, Qt::AltModifier);
+    press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(window.FlagIn->isChecked());
+    EXPECT_TRUE(window.FlagOut->isChecked());
+    press(Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(window.DegRad->isChecked()) << "a key of another page";
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Sent"));
+    EXPECT_EQ(messages.boxes.size(), 2u) << "one send from each page";
+}
+
+TEST_F(Keys, AltMGoesIntoTheMemoAndEscapeOutToTheSaveButton)
+{
+    showPage(4);
+    settle();
+    press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.Memo1);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(window.Memo1->text(), QStringLiteral("\t")) << "Tab types a tab in the memo";
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), window.BSaveAll);
 }
 
 } // namespace

@@ -27,10 +27,7 @@ struct PictureCase
     int page;
     // Brings the page into the state pictured, as a user would.
     std::function<void(TTabBook &)> enter;
-    friend std::ostream &operator<<(std::ostream &os, const PictureCase &c)
-    {
-        return os << c.name;
-    }
+    friend std::ostream &operator<<(std::ostream &os, const PictureCase &c) { return os << c.name; }
 };
 
 void typeTriangle(TTabBook &window, const char *a, const char *b, const char *c, bool degrees)

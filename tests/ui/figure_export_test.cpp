@@ -3,6 +3,8 @@
 
 #include "window_fixture.h"
 
+#include "core/errors.h"
+#include "expect_throw_msg.h"
 #include "file_faults.h"
 #include "ui/dialog_service.h"
 #include "ui/figure_export.h"
@@ -74,7 +76,8 @@ QByteArray readFile(const QString &path)
 QString pdfText(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
     EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext (poppler-utils) must be installed";
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -176,7 +179,8 @@ TEST_F(FigureExport, EachDrawingsMenuHasTheThreeActionsWithTheirShortcuts)
         EXPECT_EQ(texts.mid(0, 3),
                   (QStringList {QStringLiteral("Copy Figure"), QStringLiteral("Export Figure…"),
                                 QStringLiteral("Print Figure…")}));
-        EXPECT_EQ(action(box, "CopyFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+        EXPECT_EQ(action(box, "CopyFigure")->shortcut(),
+                  QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         EXPECT_EQ(action(box, "ExportFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         EXPECT_EQ(action(box, "PrintFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     }
@@ -214,8 +218,8 @@ TEST_F(FigureExport, CopyPutsAPngOfThePaintsPixelsAndSvgOnTheClipboard)
 
     // The screen at twice this one's scale drew this state as saved in its picture (kept for
     // scales 1 and 2).
-    const QImage screen(QStringLiteral(FIGURAMA_PICTURES_DIR "/obtuse_triangle_drawing_x%1.png")
-                                .arg(scale));
+    const QImage screen(
+            QStringLiteral(FIGURAMA_PICTURES_DIR "/obtuse_triangle_drawing_x%1.png").arg(scale));
     if (scale == 2) {
         EXPECT_EQ(png, rgb(screen));
     }
@@ -342,7 +346,8 @@ TEST_F(FigureExport, TheDialogStartsInTheCurrentFolderAndOffersEveryFormat)
     exportAs(window.PBTriple, QString());
     QDir::setCurrent(previous);
     EXPECT_EQ(dialogs.fileDialogs, 1);
-    EXPECT_EQ(QFileInfo(dialogs.startPath).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(dialogs.startPath).absolutePath(),
+              QFileInfo(dir.path()).absoluteFilePath());
     EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triple"));
     EXPECT_EQ(dialogs.filters.size(), 6);
     for (const char *format : {"*.svg", "*.pdf", "*.png", "*.tex"})
@@ -371,7 +376,8 @@ TEST_F(FigureExport, AFailedExportKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(messages.boxes[0].text,
               QStringLiteral("Cannot write file %1: File too large.").arg(path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList {QStringLiteral("polygon.svg")}) << "no temporary file left";
+              QStringList {QStringLiteral("polygon.svg")})
+            << "no temporary file left";
 
     // An extension of no format is kept, and the chosen filter's added.
     messages.boxes.clear();
@@ -446,12 +452,61 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
     EXPECT_TRUE(memoText.contains(memoLines.back().trimmed()));
     EXPECT_GE(pdfPages(dialogs.printFile), 2);
 
+    // A printer that cannot start says so, and nothing is printed.
+    dialogs.printFile = dir.filePath(QStringLiteral("no such folder/figure.pdf"));
+    action(window.PBTriangle, "PrintFigure")->trigger();
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              QStringLiteral("Cannot print: the printer %1 cannot be started.")
+                      .arg(dialogs.printFile));
+    messages.boxes.clear();
+    print->trigger();
+    EXPECT_EQ(messages.boxes.size(), 1u) << "the memo's print too";
+    messages.boxes.clear();
+
     // Cancelled: nothing printed.
     dialogs.printFile.clear();
     const int before = dialogs.printDialogs;
     action(window.PBPoly, "PrintFigure")->trigger();
     EXPECT_EQ(dialogs.printDialogs, before + 1);
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// What the command line calls: the format by extension, in any case, and nothing else.
+TEST(WriteFigure, ChoosesTheFormatByExtensionAndRefusesOthers)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    core::Figure figure;
+    figure.width = 20;
+    figure.height = 10;
+    figure.paths.push_back({{1, 1}, {18, 8}});
+    const struct
+    {
+        const char *name;
+        const char *starts;
+    } formats[] {
+            {"f.svg", "<?xml"}, {"f.PDF", "%PDF"}, {"f.png", "\x89PNG"}, {"f.tex", "% 20 x 10"}};
+    for (const auto &format : formats) {
+        const QString path = dir.filePath(QLatin1String(format.name));
+        ui::writeFigure(figure, path, 2);
+        EXPECT_TRUE(readFile(path).startsWith(format.starts)) << format.name;
+    }
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("f.png"))).size(), QSize(40, 20));
+
+    const QString other = dir.filePath(QStringLiteral("f.jpg"));
+    EXPECT_THROW_MSG(
+            ui::writeFigure(figure, other), core::OutputError,
+            ("Cannot write file " + other + ": unknown format, use .svg, .pdf, .png or .tex")
+                    .toStdString());
+    const QString png = dir.filePath(QStringLiteral("g.png"));
+    EXPECT_THROW_MSG(ui::writeFigure(figure, png, 3), core::OutputError,
+                     ("Cannot write file " + png + ": PNG scale must be 1, 2 or 4").toStdString());
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(png));
+    const QString folder = dir.filePath(QStringLiteral("missing/f.svg"));
+    EXPECT_THROW_MSG(ui::writeFigure(figure, folder), core::OutputError,
+                     ("Cannot create file " + folder).toStdString());
 }
 
 } // namespace

@@ -148,7 +148,7 @@ TEST_F(WindowTest, FiveTabsInOneRowStartingOnWelcome)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Figurama"));
     EXPECT_EQ(window.size(), QSize(602, 388));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "a fixed border";
+    EXPECT_EQ(window.minimumSize(), QSize(602, 388));
     EXPECT_EQ(window.Figurama->geometry(), QRect(0, 0, 602, 388));
     const QStringList titles {"Welcome", "Triangles", "Polygons", "Pyth. Triples", "Save Text"};
     QTabBar *tabs = window.Figurama->tabRow();

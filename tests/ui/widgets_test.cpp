@@ -6,6 +6,7 @@
 
 #include "qt_printers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -270,6 +271,27 @@ TEST_F(SpinEditTest, ArrowsStepAndClamp)
             << "a text that is no number counts as the minimum";
     spin->stepBy(1);
     EXPECT_EQ(spin->text(), QStringLiteral("5")) << "the arrow buttons step the same way";
+}
+
+// Assistive tools read and set the value through Qt's accessible spin box; their Increase and
+// Decrease step it by the step read here.
+TEST_F(SpinEditTest, AssistiveToolsReadItsValueRangeAndStepAndSetIt)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(spin);
+    ASSERT_NE(face, nullptr);
+    QAccessibleValueInterface *value = face->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 3);
+    EXPECT_EQ(value->minimumValue().toInt(), 3);
+    EXPECT_EQ(value->maximumValue().toInt(), 999);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+
+    value->setCurrentValue(5000);
+    EXPECT_EQ(spin->text(), QStringLiteral("999")) << "a value set is brought into the range";
+    type(QStringLiteral("12"));
+    EXPECT_EQ(value->currentValue().toInt(), 12);
+    type(QStringLiteral("x"));
+    EXPECT_EQ(value->currentValue().toInt(), 3) << "a text that is no number reads as the minimum";
 }
 
 TEST_F(SpinEditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineEnd)

@@ -1,0 +1,459 @@
+// The command line against the window: the block a command prints is the block the page's send
+// adds to the memo after a user typed the same values, and its errors are the window's boxes.
+
+#include "ui/command_line.h"
+
+#include "core/numeric.h"
+#include "triangle/calculation.h"
+
+#include "window_fixture.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Printed
+{
+    int exitCode = -1;
+    QStringList out; // the lines printed
+    QString err;
+};
+
+Printed runCommand(const QStringList &arguments, const std::string &input = std::string())
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    Printed run;
+    run.exitCode = ui::runCommandLine(QStringList {QStringLiteral("figurama")} + arguments, in,
+                                      out, err);
+    const QString printed = QString::fromStdString(out.str());
+    EXPECT_TRUE(printed.isEmpty() || printed.endsWith(u'\n'));
+    run.out = printed.split(u'\n');
+    run.out.removeLast();
+    run.err = QString::fromStdString(err.str());
+    return run;
+}
+
+class CommandLineAgainstWindow : public WindowFixture
+{
+protected:
+    QStringList memoLines() const
+    {
+        QStringList lines = window.Memo1->text().split(QStringLiteral("\r\n"));
+        lines.removeLast(); // after the CR LF that ends the last line
+        return lines;
+    }
+
+    // The last box the window showed, or none.
+    QString lastBox() const
+    {
+        return messages.boxes.empty() ? QString() : messages.boxes.back().text;
+    }
+
+    void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+    // Replaces the whole text of a control as a user would: focus, select all, type.
+    void typeOver(QWidget *control, const QString &text)
+    {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(control, Qt::Key_Delete);
+        QTest::keyClicks(control, text);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Triangles
+
+struct TriangleRow
+{
+    std::string name;
+    QStringList values; // "a=3" and so on, as given to the command
+    bool degrees = true;
+    bool secondSolution = false;
+};
+
+void PrintTo(const TriangleRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+// A scalene triangle, every quantity known to nine decimals, angles in degrees.
+const std::array<std::pair<QChar, const char *>, 6> kKnown {{{u'a', "5"},
+                                                             {u'C', "78.463040967"},
+                                                             {u'b', "6"},
+                                                             {u'A', "44.415308597"},
+                                                             {u'c', "7"},
+                                                             {u'B', "57.121650436"}}};
+
+// The known triangle's quantities in a mask, side a the most significant bit.
+QStringList valuesOfMask(int mask)
+{
+    QStringList values;
+    for (int i = 0; i < 6; ++i) {
+        if (mask & (1 << (5 - i)))
+            values << QStringLiteral("%1=%2").arg(kKnown[i].first).arg(kKnown[i].second);
+    }
+    return values;
+}
+
+std::vector<TriangleRow> triangleRows()
+{
+    std::vector<TriangleRow> rows;
+    // Every mask a rule solves, each from the known triangle.
+    for (int mask = 0; mask < 64; ++mask) {
+        if (triangle::kDispatchTable[mask].action == triangle::Action::Solve)
+            rows.push_back({"Mask" + std::to_string(mask), valuesOfMask(mask)});
+    }
+    rows.push_back({"SSAAcute", {"b=26", "a=20", "A=48"}});
+    rows.push_back({"SSAObtuse", {"b=26", "a=20", "A=48"}, true, true});
+    rows.push_back({"SSAOneSolutionOnly", {"b=26", "a=30", "A=48"}, true, true});
+    rows.push_back({"SSSInRadians", {"a=3", "b=4", "c=5"}, false});
+    rows.push_back({"TooManyValues", {"a=3", "b=4", "c=5", "A=30"}});
+    rows.push_back({"TwoValues", {"a=3", "b=4"}});
+    rows.push_back({"ThreeAnglesRefused", {"A=60", "B=60", "C=61"}});
+    rows.push_back({"Rejected", {"a=1", "b=2", "c=4"}});
+    rows.push_back({"BlankAndZero", {"a=3", "b=", "c=0", "A=30", "B=60"}});
+    return rows;
+}
+
+class TriangleCommand : public CommandLineAgainstWindow,
+                        public testing::WithParamInterface<TriangleRow>
+{
+};
+
+TEST_P(TriangleCommand, PrintsTheBlockTheWindowSends)
+{
+    const TriangleRow &row = GetParam();
+    QStringList arguments {QStringLiteral("triangle")};
+    arguments += row.values;
+    if (row.degrees)
+        arguments << QStringLiteral("--degrees");
+    if (row.secondSolution)
+        arguments << QStringLiteral("--second-solution");
+    const Printed run = runCommand(arguments);
+
+    showPage(1);
+    if (row.degrees)
+        click(window.DegRad);
+    for (const QString &value : row.values) {
+        ui::Edit *const edits[] = {window.ESidea, window.ESideb, window.ESidec,
+                                   window.EAngleA, window.EAngleB, window.EAngleC};
+        const int which = QStringLiteral("abcABC").indexOf(value[0]);
+        click(edits[which]); // empties it
+        QTest::keyClicks(edits[which], value.mid(2));
+        QTest::keyClick(edits[which], Qt::Key_Tab);
+    }
+    if (row.secondSolution && window.CSoln2->isVisible())
+        click(window.CSoln2);
+    ASSERT_TRUE(messages.boxes.empty()) << lastBox().toStdString();
+    click(window.BTriToMemo);
+    ASSERT_EQ(lastBox(), QStringLiteral("Information has been sent."));
+    ASSERT_EQ(memoLines().size(), 6);
+
+    EXPECT_EQ(run.exitCode, ui::kExitSuccess);
+    EXPECT_EQ(run.out, memoLines());
+    const bool oneTriangle = row.secondSolution && !window.CSoln2->isVisible();
+    EXPECT_EQ(run.err.isEmpty(), !oneTriangle) << run.err.toStdString();
+    if (oneTriangle) {
+        EXPECT_EQ(run.err.count(u'\n'), 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("only one triangle")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TriangleCommand, testing::ValuesIn(triangleRows()),
+                         [](const auto &info) { return info.param.name; });
+
+TEST_F(CommandLineAgainstWindow, TriangleErrorsAreTheErrorBoxes)
+{
+    struct Row
+    {
+        QStringList values;
+        bool degrees;
+    };
+    // A text that is no number, a fault in a rule, a value too large to show.
+    const Row rows[] = {{{"a=3", "b=4;", "c=5"}, false},
+                        {{"A=90", "c=1", "B=90"}, true},
+                        {{"a=3000000", "b=3000000", "c=3000000"}, false}};
+    for (const Row &row : rows) {
+        TTabBook fresh;
+        RecordingMessages boxes;
+        fresh.setMessageService(&boxes);
+        if (row.degrees)
+            fresh.DegRad->setChecked(true);
+        for (const QString &value : row.values) {
+            ui::Edit *const edits[] = {fresh.ESidea, fresh.ESideb, fresh.ESidec,
+                                       fresh.EAngleA, fresh.EAngleB, fresh.EAngleC};
+            fresh.guard().writeText(edits[QStringLiteral("abcABC").indexOf(value[0])], value.mid(2));
+        }
+        fresh.BCalculate->click();
+        ASSERT_EQ(boxes.boxes.size(), 1u) << row.values.join(u' ').toStdString();
+
+        QStringList arguments = QStringList {QStringLiteral("triangle")} + row.values;
+        if (row.degrees)
+            arguments << QStringLiteral("--degrees");
+        const Printed run = runCommand(arguments);
+        EXPECT_EQ(run.exitCode, ui::kExitFailure);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err, boxes.boxes[0].text + u'\n');
+    }
+}
+
+TEST(TriangleCommandLine, WrongValuesAreUsageErrors)
+{
+    for (const QStringList &values :
+         {QStringList {"a=3", "a=4"}, QStringList {"d=3"}, QStringList {"3"},
+          QStringList {"a:3"}}) {
+        const Printed run = runCommand(QStringList {QStringLiteral("triangle")} + values);
+        EXPECT_EQ(run.exitCode, ui::kExitUsage) << values.join(u' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("figurama: "))) << run.err.toStdString();
+    }
+}
+
+TEST(TriangleCommandLine, BatchReportsABadLineAndGoesOn)
+{
+    const std::string worksheet = "a=3 b=4 c=5\n"
+                                  "\n"
+                                  "# two triangles in degrees\r\n"
+                                  "A=30 c=2 B=60 --degrees\r\n"
+                                  "a=3 b=x c=5\n"
+                                  "a=1 b=1 c=1 d=1\n"
+                                  "b=26 a=30 A=48 --degrees --second-solution\n";
+    const Printed run = runCommand({QStringLiteral("triangle"), QStringLiteral("--batch")}, worksheet);
+    EXPECT_EQ(run.exitCode, ui::kExitFailure);
+    ASSERT_EQ(run.out.size(), 3 * 6);
+    EXPECT_EQ(run.out[2], QStringLiteral("SSS: Side Side Side"));
+    EXPECT_EQ(run.out[3 + 6], QStringLiteral("Side a = 1, Side b = 1.732, Side c = 2"));
+    EXPECT_EQ(run.out[4 + 12],
+              QStringLiteral("Angle A = 48 Degrees, Angle B = 40.095 Degrees, Angle C = 91.905 "
+                             "Degrees"));
+    const QStringList messages = run.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(messages.size(), 3) << run.err.toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("line 5: 'x' is not a valid floating point value."));
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("line 6: 'd=1' is no value")));
+    EXPECT_TRUE(messages[2].startsWith(QStringLiteral("line 7: ")));
+    EXPECT_TRUE(messages[2].contains(QStringLiteral("only one triangle")));
+
+    const Printed good = runCommand({QStringLiteral("triangle"), QStringLiteral("--batch"),
+                                 QStringLiteral("--degrees")},
+                                "A=30 c=2 B=60\na=1 A=30 B=60\n");
+    EXPECT_EQ(good.exitCode, ui::kExitSuccess);
+    EXPECT_EQ(good.out.size(), 12);
+    EXPECT_TRUE(good.err.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Polygons and triples
+
+struct PolygonRow
+{
+    std::string name;
+    QString sides, length;
+    bool inscribed = false, circumscribed = false;
+};
+
+void PrintTo(const PolygonRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class PolygonCommand : public CommandLineAgainstWindow,
+                       public testing::WithParamInterface<PolygonRow>
+{
+};
+
+TEST_P(PolygonCommand, PrintsTheBlockTheWindowSends)
+{
+    const PolygonRow &row = GetParam();
+    QStringList arguments {QStringLiteral("polygon"), QStringLiteral("--sides"), row.sides,
+                           QStringLiteral("--length"), row.length};
+    if (row.inscribed)
+        arguments << QStringLiteral("--inscribed");
+    if (row.circumscribed)
+        arguments << QStringLiteral("--circumscribed");
+    const Printed run = runCommand(arguments);
+
+    showPage(2);
+    typeOver(window.SideLength, row.length);
+    typeOver(window.NumSide, row.sides);
+    if (row.inscribed)
+        click(window.FlagIn);
+    if (row.circumscribed)
+        click(window.FlagOut);
+    click(window.BPlyToMemo);
+    ASSERT_EQ(lastBox(), QStringLiteral("Information has been sent."));
+
+    EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
+    EXPECT_EQ(run.out, memoLines());
+    EXPECT_TRUE(run.err.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PolygonCommand,
+                         testing::Values(PolygonRow {"Heptagon", "7", "1", true, true},
+                                         PolygonRow {"MostSides", "999", "1.6"},
+                                         PolygonRow {"CountAboveTheRange", "1000", "0.5"},
+                                         PolygonRow {"CountBelowTheRange", "2", "2"},
+                                         PolygonRow {"PerimeterTooLong", "100", "16.5"},
+                                         PolygonRow {"BlankLength", "12", ""},
+                                         PolygonRow {"ZeroLength", "5", "0"}),
+                         [](const auto &info) { return info.param.name; });
+
+TEST(PolygonCommandLine, ErrorsAndTheLengthsEdit)
+{
+    const Printed count = runCommand({"polygon", "--sides", "7.5"});
+    EXPECT_EQ(count.exitCode, ui::kExitFailure);
+    EXPECT_EQ(count.err, QStringLiteral("'7.5' is not a valid integer value.\n"));
+    EXPECT_TRUE(count.out.isEmpty());
+    const Printed length = runCommand({"polygon", "--length", "1e400"});
+    EXPECT_EQ(length.exitCode, ui::kExitFailure);
+    EXPECT_EQ(length.err, QStringLiteral("Floating point overflow.\n"));
+    // The length edit holds five characters; a longer text is refused, not cut.
+    const Printed tooLong = runCommand({"polygon", "--length", "1.2345"});
+    EXPECT_EQ(tooLong.exitCode, ui::kExitUsage);
+    EXPECT_TRUE(tooLong.err.contains(QStringLiteral("at most 5 characters")));
+    EXPECT_TRUE(tooLong.out.isEmpty());
+}
+
+struct TripleRow
+{
+    std::string name;
+    QString u, v;
+};
+
+void PrintTo(const TripleRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class TripleCommand : public CommandLineAgainstWindow,
+                      public testing::WithParamInterface<TripleRow>
+{
+};
+
+TEST_P(TripleCommand, PrintsTheBlockTheWindowSends)
+{
+    const TripleRow &row = GetParam();
+    const Printed run = runCommand({QStringLiteral("triple"), QStringLiteral("--u"), row.u,
+                                QStringLiteral("--v"), row.v});
+
+    showPage(3);
+    typeOver(window.SpinU, row.u);
+    typeOver(window.SpinV, row.v);
+    click(window.BPythToMemo);
+    ASSERT_EQ(lastBox(), QStringLiteral("Information has been sent."));
+
+    EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
+    EXPECT_EQ(run.out, memoLines());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TripleCommand,
+                         testing::Values(TripleRow {"ThreeTwo", "3", "2"},
+                                         TripleRow {"Matching", "999", "999"},
+                                         TripleRow {"AboveTheRange", "1000", "4"},
+                                         TripleRow {"Blank", "", "5"}),
+                         [](const auto &info) { return info.param.name; });
+
+TEST(TripleCommandLine, AGeneratorThatIsNoWholeNumber)
+{
+    const Printed run = runCommand({"triple", "--u", "3", "--v", "2.5"});
+    EXPECT_EQ(run.exitCode, ui::kExitFailure);
+    EXPECT_EQ(run.err, QStringLiteral("'2.5' is not a valid integer value.\n"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program itself
+
+struct Process
+{
+    int exitCode = -1;
+    QString out, err;
+};
+
+// Runs the program with no display at all: neither an X server nor a platform named.
+Process runProgram(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(FIGURAMA_EXECUTABLE), arguments);
+    EXPECT_TRUE(process.waitForFinished(10000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(Program, CommandsNeedNoDisplay)
+{
+    const Process solved = runProgram({"triangle", "a=3", "b=4", "c=5", "--degrees"});
+    EXPECT_EQ(solved.exitCode, 0) << solved.err.toStdString();
+    EXPECT_TRUE(solved.out.contains(QStringLiteral(
+            "\nAngle A = 36.87 Degrees, Angle B = 53.13 Degrees, Angle C = 90 Degrees\n")));
+    EXPECT_FALSE(solved.out.contains(u'\r'));
+    EXPECT_TRUE(solved.err.isEmpty()) << solved.err.toStdString();
+
+    const Process failed = runProgram({"triangle", "a=abc"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, QStringLiteral("'abc' is not a valid floating point value.\n"));
+}
+
+TEST(Program, HelpVersionAndWrongOptions)
+{
+    const Process help = runProgram({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: figurama [options] [command")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--scale <factor>")));
+    EXPECT_TRUE(help.err.isEmpty());
+    for (const char *command : {"triangle", "polygon", "triple"}) {
+        const Process commandHelp = runProgram({command, "--help"});
+        EXPECT_EQ(commandHelp.exitCode, 0) << command;
+        EXPECT_TRUE(commandHelp.out.startsWith(
+                QStringLiteral("Usage: figurama %1 [options]").arg(command)))
+                << commandHelp.out.toStdString();
+    }
+
+    const Process version = runProgram({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("figurama 1.0.0\n"));
+
+    for (const QStringList &wrong :
+         {QStringList {"triangle", "--sides", "3"}, QStringList {"polygon", "--u", "3"},
+          QStringList {"square"}, QStringList {"triple", "--u"},
+          QStringList {"--scale", "10"}, QStringList {"--scale", "big"}}) {
+        const Process run = runProgram(wrong);
+        EXPECT_EQ(run.exitCode, 2) << wrong.join(u' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("figurama: ")))
+                << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--help"))) << run.err.toStdString();
+    }
+}
+
+TEST(Program, ReadmeShowsTheHelpAsPrinted)
+{
+    QFile readme(QStringLiteral(FIGURAMA_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const Process help = runProgram({"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    // Indented by four spaces as a block of the README.
+    QString block;
+    for (const QString &line : help.out.split(u'\n', Qt::KeepEmptyParts)) {
+        block += line.isEmpty() ? QString() : QStringLiteral("    ") + line;
+        block += u'\n';
+    }
+    EXPECT_TRUE(text.contains(block.trimmed())) << block.toStdString();
+}
+
+} // namespace

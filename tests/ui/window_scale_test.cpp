@@ -1,0 +1,156 @@
+// The window for a classroom: its scale, chosen so that it fits the screen, and the maximised
+// window, whose notebook fills it while every control keeps its place on its page.
+
+#include "ui/start_up.h"
+
+#include "window_fixture.h"
+
+#include <QProcess>
+#include <QScreen>
+
+#include <ostream>
+
+namespace {
+
+struct FitRow
+{
+    const char *name;
+    double wanted;
+    QSize available, frame;
+    double devicePixelsPerPixel;
+    double expected;
+};
+
+void PrintTo(const FitRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class FittingScale : public testing::TestWithParam<FitRow>
+{
+};
+
+TEST_P(FittingScale, IsTheLargestQuarterStepThatFits)
+{
+    const FitRow &row = GetParam();
+    EXPECT_EQ(ui::fittingScale(row.wanted, TTabBook::kClientSize, row.available, row.frame,
+                               row.devicePixelsPerPixel),
+              row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Rows, FittingScale,
+        testing::Values(FitRow {"FitsAsWanted", 2, {1920, 1080}, {2, 21}, 1, 2},
+                        FitRow {"ThreeOnAWideScreen", 3, {1280, 800}, {16, 40}, 1, 1.75},
+                        // 602 x 2 + 16 = 1220 wide fits 1220 exactly.
+                        FitRow {"ExactlyTheWidth", 2, {1220, 1000}, {16, 40}, 1, 2},
+                        FitRow {"OnePixelShort", 2, {1219, 1000}, {16, 40}, 1, 1.75},
+                        FitRow {"HeightDecides", 3, {4000, 900}, {0, 30}, 1, 2.0},
+                        // A screen of two device pixels per layout pixel already doubles it.
+                        FitRow {"HighResolutionScreen", 2, {2560, 1440}, {16, 40}, 2, 1.75},
+                        FitRow {"NeverBelowOne", 3, {640, 400}, {16, 40}, 1, 1},
+                        FitRow {"FractionalWish", 1.5, {1920, 1080}, {16, 40}, 1, 1.5}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RequestedScale, ReadsTheFactorAndLeavesQtsOptions)
+{
+    const auto scale = [](QStringList arguments) {
+        arguments.prepend(QStringLiteral("figurama"));
+        return ui::requestedScale(arguments);
+    };
+    EXPECT_FALSE(scale({}).scale.has_value());
+    EXPECT_EQ(scale({"--scale", "2"}).scale, 2.0);
+    EXPECT_EQ(scale({"-platform", "xcb", "--scale=1.5"}).scale, 1.5);
+    EXPECT_EQ(scale({"--scale", "1"}).scale, 1.0);
+    EXPECT_EQ(scale({"--scale", "4"}).scale, 4.0);
+    EXPECT_TRUE(scale({"-style", "fusion"}).problem.isEmpty());
+    for (const QStringList &wrong : {QStringList {"--scale"}, QStringList {"--scale", "0.5"},
+                                     QStringList {"--scale", "4.5"},
+                                     QStringList {"--scale=big"}, QStringList {"--scale", "nan"}}) {
+        const ui::ScaleRequest request = scale(wrong);
+        EXPECT_FALSE(request.problem.isEmpty()) << wrong.join(u' ').toStdString();
+        EXPECT_FALSE(request.scale.has_value());
+    }
+    EXPECT_EQ(scale({"--scale", "big"}).problem,
+              QStringLiteral("--scale takes a factor from 1 to 4, not 'big'"));
+}
+
+// The offscreen platform's screen is 800 x 800 pixels: the window at scale 2 is too wide for it.
+TEST(ScaledProgram, SaysInOneLineWhenTheWindowIsTooLargeForTheScreen)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(FIGURAMA_EXECUTABLE), {QStringLiteral("--scale"),
+                                                        QStringLiteral("2")});
+    QByteArray said;
+    for (int tries = 0; tries < 100 && !said.contains('\n'); ++tries) {
+        program.waitForReadyRead(100);
+        said += program.readAllStandardError();
+    }
+    EXPECT_EQ(program.state(), QProcess::Running) << "the window opens all the same";
+    program.kill();
+    program.waitForFinished();
+    const QList<QByteArray> lines = said.split('\n');
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const QByteArray &l) {
+        return l.startsWith("figurama: ");
+    });
+    ASSERT_NE(line, lines.end()) << said.toStdString();
+    EXPECT_EQ(line->toStdString(),
+              "figurama: the window at scale 2 is larger than the screen (800 x 800 pixels); it "
+              "opens at scale 1.25, the largest that fits");
+}
+
+class MaximisedWindow : public WindowFixture
+{
+protected:
+    // Every control's place within its parent, by name.
+    std::map<QString, QRect> places() const
+    {
+        std::map<QString, QRect> result;
+        for (const QWidget *control : window.findChildren<QWidget *>()) {
+            if (!control->objectName().isEmpty() && control->parentWidget() != &window
+                && control->parentWidget() != window.Figurama)
+                result[control->objectName()] = control->geometry();
+        }
+        return result;
+    }
+};
+
+TEST_F(MaximisedWindow, NotebookFillsTheWindowAndControlsKeepTheirPlaces)
+{
+    showPage(1);
+    settle();
+    const auto before = places();
+    ASSERT_GT(before.size(), 60u);
+    ASSERT_EQ(window.size(), TTabBook::kClientSize);
+
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.size() != TTabBook::kClientSize; }));
+    settle();
+    EXPECT_EQ(window.frameGeometry(), window.screen()->availableGeometry());
+    EXPECT_EQ(window.Figurama->geometry(), window.rect());
+    EXPECT_EQ(places(), before);
+    for (int page = 0; page < window.Figurama->count(); ++page)
+        EXPECT_EQ(window.Figurama->page(page)->pos(), QPoint(5, 28));
+
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.size() == TTabBook::kClientSize; }));
+    EXPECT_EQ(window.Figurama->geometry(), window.rect());
+    EXPECT_EQ(places(), before);
+}
+
+TEST_F(MaximisedWindow, ADraggedBorderSpringsBack)
+{
+    showPage(2);
+    window.resize(700, 500);
+    EXPECT_EQ(window.Figurama->geometry(), QRect(0, 0, 700, 500));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.size() == TTabBook::kClientSize; }));
+    EXPECT_EQ(window.Figurama->geometry(), QRect(QPoint(0, 0), TTabBook::kClientSize));
+    window.resize(500, 300);
+    EXPECT_EQ(window.size(), TTabBook::kClientSize) << "never smaller than its layout";
+}
+
+} // namespace

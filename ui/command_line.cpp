@@ -1,0 +1,479 @@
+#include "command_line.h"
+
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "polygon/polygon_values.h"
+#include "pythagoras/triple.h"
+#include "triangle/calculation.h"
+#include "ui/edit_rules.h"
+#include "ui/start_up.h"
+#include "ui/text_blocks.h"
+
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <array>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+namespace {
+
+const QString kProgram = QStringLiteral("figurama");
+const QString kTriangle = QStringLiteral("triangle");
+const QString kPolygon = QStringLiteral("polygon");
+const QString kTriple = QStringLiteral("triple");
+
+// What a fresh window's status line says before any rule has written to it.
+const char *const kFirstStatus = "INPUT THREE VALUES";
+
+// Like the window's controls: the side length edit holds five characters, the spin edits keep
+// their ranges.
+constexpr int kSideLengthCharacters = 5;
+constexpr int kFewestSides = 3;
+constexpr int kFewestGenerator = 1;
+constexpr int kMostGenerator = 999;
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+// The error box's message for an error that ended a computation.
+std::string boxMessage(const core::Error &error)
+{
+    return std::string(error.what()) + '.';
+}
+
+void write(std::ostream &out, const Lines &block)
+{
+    for (const std::string &line : block)
+        out << line << '\n';
+}
+
+// A command line that cannot be carried out: the message says what is wrong.
+struct UsageError
+{
+    QString message;
+};
+
+int usage(std::ostream &err, const QString &message, const QString &command = QString())
+{
+    const QString help = command.isEmpty() ? kProgram + QStringLiteral(" --help")
+                                           : kProgram + u' ' + command + QStringLiteral(" --help");
+    err << utf8(kProgram) << ": " << utf8(message) << '\n'
+        << "Try '" << utf8(help) << "' for more information.\n";
+    return kExitUsage;
+}
+
+// The help option without Qt's own --help-all: the commands take none of Qt's options.
+const QCommandLineOption kHelp(QStringList {QStringLiteral("h"), QStringLiteral("help")},
+                               QStringLiteral("Displays this help."));
+
+// The parser's help, its usage line naming the program (and the command) as it is called.
+std::string helpText(const QCommandLineParser &parser, const QString &command = QString())
+{
+    QString text = parser.helpText();
+    const qsizetype start = QStringLiteral("Usage: ").size();
+    const qsizetype end = text.indexOf(QStringLiteral(" [options]"), start);
+    text.replace(start, end - start, command.isEmpty() ? kProgram : kProgram + u' ' + command);
+    return utf8(text);
+}
+
+// A text as an edit holds it once typed: one line of whole characters.
+QString asTyped(QString text)
+{
+    int position = 0;
+    keepOneLine(text, position);
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Triangles
+
+const QCommandLineOption kDegrees(QStringList {QStringLiteral("d"), QStringLiteral("degrees")},
+                                  QStringLiteral("Angles are typed and shown in degrees "
+                                                 "(otherwise in radians)."));
+const QCommandLineOption kSecondSolution(
+        QStringList {QStringLiteral("second-solution")},
+        QStringLiteral("Two sides and an angle opposite one of them: the triangle with the "
+                       "obtuse angle, where two triangles fit."));
+const QCommandLineOption kBatch(QStringList {QStringLiteral("batch")},
+                                QStringLiteral("Reads one triangle per line from the standard "
+                                               "input: its values and options, as on the "
+                                               "command line."));
+
+struct TriangleRequest
+{
+    triangle::CalculationInput input;
+};
+
+// "a=3" and the like: the quantity's letter, '=' and the text typed into its edit.
+void addValue(TriangleRequest &request, const QString &argument, std::array<bool, 6> &given)
+{
+    static const std::array<std::pair<QChar, int>, 6> kLetters {{{u'a', triangle::kSidea},
+                                                                 {u'b', triangle::kSideb},
+                                                                 {u'c', triangle::kSidec},
+                                                                 {u'A', triangle::kAngleA},
+                                                                 {u'B', triangle::kAngleB},
+                                                                 {u'C', triangle::kAngleC}}};
+    if (argument.size() >= 2 && argument[1] == u'=') {
+        for (const auto &[letter, index] : kLetters) {
+            if (argument[0] != letter)
+                continue;
+            if (given[index - 1])
+                throw UsageError {QStringLiteral("%1 is given twice").arg(letter)};
+            given[index - 1] = true;
+            request.input.texts[index - 1] = utf8(asTyped(argument.mid(2)));
+            return;
+        }
+    }
+    throw UsageError {QStringLiteral("'%1' is no value: give a side or an angle as a=3, b=4, "
+                                     "c=5, A=0.5, B=1, C=1.2")
+                              .arg(argument)};
+}
+
+TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution)
+{
+    TriangleRequest request;
+    request.input.degrees = degrees;
+    request.input.secondSolution = secondSolution;
+    std::array<bool, 6> given {};
+    for (const QString &value : values)
+        addValue(request, value, given);
+    return request;
+}
+
+// Solves as the window does from a fresh start, with the texts typed into the edits and the
+// boxes ticked, and writes the block its send would add to the memo. A second solution asked
+// for where only one triangle fits is said on err. Throws core::Error.
+void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostream &err,
+                   const std::string &where)
+{
+    const triangle::Calculation done = triangle::Calculate(request.input);
+    if (done.error)
+        std::rethrow_exception(done.error);
+    const Lines block = TriangleBlock(triangleReport(done.caption.value_or(kFirstStatus),
+                                                     done.values, done.angleDisplayFactor,
+                                                     done.unitCaption));
+    if (request.input.secondSolution && done.secondSolutionShown != true)
+        err << where << "these values admit only one triangle: --second-solution has no "
+                        "effect\n";
+    write(out, block);
+}
+
+// One line of a worksheet: its values and options, split at blanks.
+TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSolution)
+{
+    static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+    QStringList values;
+    for (const QString &word :
+         QString::fromStdString(line).split(kBlanks, Qt::SkipEmptyParts)) {
+        if (kDegrees.names().contains(word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1))
+            && word.startsWith(u'-')) {
+            degrees = true;
+        } else if (word == QStringLiteral("--second-solution")) {
+            secondSolution = true;
+        } else if (word.startsWith(u'-')) {
+            throw UsageError {QStringLiteral("unknown option '%1' in a line").arg(word)};
+        } else {
+            values << word;
+        }
+    }
+    return triangleRequest(values, degrees, secondSolution);
+}
+
+int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degrees,
+             bool secondSolution)
+{
+    int failed = 0;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#')
+            continue;
+        const std::string where = "line " + std::to_string(number) + ": ";
+        try {
+            solveTriangle(lineRequest(line, degrees, secondSolution), out, err, where);
+        } catch (const UsageError &error) {
+            ++failed;
+            err << where << utf8(error.message) << '\n';
+        } catch (const core::Error &error) {
+            ++failed;
+            err << where << boxMessage(error) << '\n';
+        }
+    }
+    return failed == 0 ? kExitSuccess : kExitFailure;
+}
+
+int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &out,
+                std::ostream &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+            "Solves a triangle from three of its sides a, b, c and angles A, B, C, as the\n"
+            "Triangles page does, and prints the block its \"Send to Last Page\" button adds\n"
+            "to the memo. Each value is the text typed into its edit (quote a text with\n"
+            "blanks); a value not given is 0. Angles are in radians unless --degrees.\n"
+            "With --batch, each line of the standard input is one triangle: its values and\n"
+            "options as on the command line; blank lines and lines beginning with # are\n"
+            "passed over, and a line that fails is reported with its number."));
+    parser.addOption(kHelp);
+    parser.addOption(kDegrees);
+    parser.addOption(kSecondSolution);
+    parser.addOption(kBatch);
+    parser.addPositionalArgument(QStringLiteral("values"),
+                                 QStringLiteral("Up to three of a=TEXT, b=TEXT, c=TEXT, A=TEXT, "
+                                                "B=TEXT, C=TEXT (more give \"Too many "
+                                                "values\")."),
+                                 QStringLiteral("[a=TEXT b=TEXT ...]"));
+    if (!parser.parse(arguments))
+        return usage(err, parser.errorText(), kTriangle);
+    if (parser.isSet(kHelp)) {
+        out << helpText(parser, kTriangle);
+        return kExitSuccess;
+    }
+    const bool degrees = parser.isSet(kDegrees);
+    const bool secondSolution = parser.isSet(kSecondSolution);
+    if (parser.isSet(kBatch)) {
+        if (!parser.positionalArguments().isEmpty())
+            return usage(err, QStringLiteral("--batch reads its values from the standard input"),
+                         kTriangle);
+        return runBatch(in, out, err, degrees, secondSolution);
+    }
+    try {
+        solveTriangle(triangleRequest(parser.positionalArguments(), degrees, secondSolution), out,
+                      err, utf8(kProgram) + ": ");
+    } catch (const UsageError &error) {
+        return usage(err, error.message, kTriangle);
+    } catch (const core::Error &error) {
+        err << boxMessage(error) << '\n';
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Polygons
+
+int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+            "Names and measures the regular polygon of N sides of length L, as the Polygons\n"
+            "page does, and prints the block its \"Send to Last Page\" button adds to the\n"
+            "memo."));
+    parser.addOption(kHelp);
+    const QCommandLineOption sides(QStringList {QStringLiteral("n"), QStringLiteral("sides")},
+                                   QStringLiteral("The number of sides, 3 to 999 (3)."),
+                                   QStringLiteral("N"), QStringLiteral("3"));
+    const QCommandLineOption length(QStringList {QStringLiteral("l"), QStringLiteral("length")},
+                                    QStringLiteral("The length of each side, at most 5 "
+                                                   "characters (1)."),
+                                    QStringLiteral("L"), QStringLiteral("1"));
+    const QCommandLineOption inscribed(QStringList {QStringLiteral("inscribed")},
+                                       QStringLiteral("Draws the inscribed circle in the figure."));
+    const QCommandLineOption circumscribed(QStringList {QStringLiteral("circumscribed")},
+                                           QStringLiteral("Draws the circumscribed circle in the figure."));
+    parser.addOptions({sides, length, inscribed, circumscribed});
+    if (!parser.parse(arguments))
+        return usage(err, parser.errorText(), kPolygon);
+    if (parser.isSet(kHelp)) {
+        out << helpText(parser, kPolygon);
+        return kExitSuccess;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usage(err,
+                     QStringLiteral("unexpected argument '%1'")
+                             .arg(parser.positionalArguments().constFirst()),
+                     kPolygon);
+
+    // The count as its spin edit holds it once left, the length as its edit holds it.
+    std::string sidesText =
+            utf8(spinTextOnLeaving(asTyped(parser.value(sides)), kFewestSides, polygon::kMostSides));
+    const QString typedLength = asTyped(parser.value(length));
+    if (typedLength.size() > kSideLengthCharacters)
+        return usage(err,
+                     QStringLiteral("the length takes at most %1 characters, as its edit does: "
+                                    "'%2'")
+                             .arg(kSideLengthCharacters)
+                             .arg(typedLength),
+                     kPolygon);
+    std::string lengthText = utf8(typedLength);
+    try {
+        const auto count = polygon::readSideCount(sidesText);
+        if (count.correctedText)
+            sidesText = *count.correctedText;
+        const auto read = polygon::readSideLength(lengthText, count.value);
+        if (read.correctedText)
+            lengthText = *read.correctedText;
+        const polygon::Captions captions = polygon::polygonCaptions(count.value, read.value);
+        write(out, PolygonBlock(polygonReport(captions, sidesText, lengthText)));
+    } catch (const core::Error &error) {
+        err << boxMessage(error) << '\n';
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pythagorean triples
+
+int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+            "Generates the Pythagorean triple 2uv, |u² - v²|, u² + v², as the Pyth. Triples\n"
+            "page does, and prints the block its \"Send to Last Page\" button adds to the\n"
+            "memo."));
+    parser.addOption(kHelp);
+    const QCommandLineOption u(QStringList {QStringLiteral("u")},
+                               QStringLiteral("The generator u, 1 to 999 (1)."),
+                               QStringLiteral("U"), QStringLiteral("1"));
+    const QCommandLineOption v(QStringList {QStringLiteral("v")},
+                               QStringLiteral("The generator v, 1 to 999 (1)."),
+                               QStringLiteral("V"), QStringLiteral("1"));
+    parser.addOptions({u, v});
+    if (!parser.parse(arguments))
+        return usage(err, parser.errorText(), kTriple);
+    if (parser.isSet(kHelp)) {
+        out << helpText(parser, kTriple);
+        return kExitSuccess;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usage(err,
+                     QStringLiteral("unexpected argument '%1'")
+                             .arg(parser.positionalArguments().constFirst()),
+                     kTriple);
+    // Each generator as its spin edit holds it once left.
+    std::string uText =
+            utf8(spinTextOnLeaving(asTyped(parser.value(u)), kFewestGenerator, kMostGenerator));
+    std::string vText =
+            utf8(spinTextOnLeaving(asTyped(parser.value(v)), kFewestGenerator, kMostGenerator));
+    try {
+        const pythagoras::GeneratorReading readU = pythagoras::readGenerator(uText);
+        if (readU.correctedText)
+            uText = *readU.correctedText;
+        const pythagoras::GeneratorReading readV = pythagoras::readGenerator(vText);
+        if (readV.correctedText)
+            vText = *readV.correctedText;
+        const pythagoras::Triple triple = pythagoras::tripleFromGenerators(readU.value, readV.value);
+        write(out, TripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares));
+    } catch (const core::Error &error) {
+        err << boxMessage(error) << '\n';
+        return kExitFailure;
+    }
+    return kExitSuccess;
+}
+
+QString programDescription()
+{
+    return QStringLiteral(
+            "Figurama, a teaching tool for plane geometry. Without a command it opens its\n"
+            "window. With a command it opens no window and needs no display: it prints the\n"
+            "block of text that the page's \"Send to Last Page\" button adds to the memo,\n"
+            "computed from the values as a user types them.\n"
+            "\n"
+            "Commands (see figurama COMMAND --help):\n"
+            "  triangle   solve a triangle from three of its sides and angles:\n"
+            "               figurama triangle a=3 b=4 c=5 --degrees\n"
+            "               figurama triangle --batch < worksheet.txt\n"
+            "  polygon    name and measure a regular polygon:\n"
+            "               figurama polygon --sides 7 --length 1\n"
+            "  triple     a Pythagorean triple from two generators:\n"
+            "               figurama triple --u 3 --v 2\n"
+            "\n"
+            "Exit status: 0 when all went well; 1 when a value could not be computed (the\n"
+            "error box's message is printed) or a line of --batch failed; 2 for a wrong\n"
+            "command line.");
+}
+
+bool isHelpOrVersion(const QString &argument)
+{
+    static const QStringList kNames {QStringLiteral("-h"), QStringLiteral("--help"),
+                                     QStringLiteral("-?"), QStringLiteral("--help-all"),
+                                     QStringLiteral("-v"), QStringLiteral("--version")};
+    return kNames.contains(argument);
+}
+
+} // namespace
+
+bool wantsCommandLine(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return false;
+    // A first argument that is no option can only be a command, known or not.
+    if (!arguments[1].startsWith(u'-'))
+        return true;
+    for (const QString &argument : arguments)
+        if (isHelpOrVersion(argument))
+            return true;
+    return false;
+}
+
+int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream &out,
+                   std::ostream &err)
+{
+    // Values are typed with the user's decimal symbol, as in the window.
+    core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+
+    const QString command = arguments.value(1);
+    // Each command parses its own options; its name stands where the program's name stood.
+    QStringList rest = arguments.mid(1);
+    if (!rest.isEmpty())
+        rest[0] = kProgram + u' ' + command;
+    if (command == kTriangle)
+        return runTriangle(rest, in, out, err);
+    if (command == kPolygon)
+        return runPolygon(rest, out, err);
+    if (command == kTriple)
+        return runTriple(rest, out, err);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(programDescription());
+    parser.addOption(kHelp);
+    const QCommandLineOption version(QStringList {QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays the version."));
+    parser.addOption(version);
+    parser.addOption(QCommandLineOption(
+            QStringList {QStringLiteral("scale")},
+            QStringLiteral("Opens the window at this scale, from 1 to 4 (1.5, 2, 3 for a "
+                           "classroom projector), or at the largest that fits the screen."),
+            QStringLiteral("factor")));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("triangle, polygon or triple, with its values "
+                                                "and options."),
+                                 QStringLiteral("[command [values and options]]"));
+    if (!parser.parse(QStringList {kProgram} + arguments.mid(1)))
+        return usage(err, parser.errorText());
+    if (parser.isSet(kHelp)) {
+        out << helpText(parser);
+        return kExitSuccess;
+    }
+    if (parser.isSet(version)) {
+        out << utf8(kProgram) << ' ' << FIGURAMA_VERSION << '\n';
+        return kExitSuccess;
+    }
+    if (!command.startsWith(u'-'))
+        return usage(err, QStringLiteral("unknown command '%1': the commands are triangle, "
+                                         "polygon and triple")
+                                  .arg(command));
+    return usage(err, QStringLiteral("a command comes first, before its options"));
+}
+
+int runProgram(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (wantsCommandLine(arguments))
+        return runCommandLine(arguments, std::cin, std::cout, std::cerr);
+    return runFigurama(argc, argv);
+}
+
+} // namespace ui
