@@ -5,7 +5,7 @@ BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build run test test-a11y test-sanitize fuzz bench clean package \
-	check-desktop screenshots
+	check-desktop screenshots check check-format check-layering check-werror check-tidy
 
 all: build
 
@@ -94,5 +94,32 @@ check-desktop: build
 		$(STAGE_DIR)/usr/share/metainfo/org.figurama.Figurama.metainfo.xml
 	appstreamcli validate-tree --no-net $(STAGE_DIR)
 
+# The house style as a gate: the format, the layers, a build without a single warning, and
+# clang-tidy (.clang-tidy). Each part runs on its own too: make check-format, check-layering,
+# check-werror, check-tidy.
+CHECK_DIR ?= build-check
+SOURCES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
+
+check: check-format check-layering check-werror check-tidy
+
+check-format:
+	@scripts/install-deps clang-format
+	$(SOURCES) | xargs clang-format --dry-run -Werror
+
+check-layering:
+	@scripts/check-layering
+
+$(CHECK_DIR)/build.ninja: | deps
+	cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror
+
+check-werror: deps $(CHECK_DIR)/build.ninja
+	cmake --build $(CHECK_DIR) -j $(JOBS)
+
+# On the Werror build's compile commands, whose generated sources it needs, a file a process.
+check-tidy: check-werror
+	@scripts/install-deps clang-tidy
+	run-clang-tidy -p $(CHECK_DIR) -j $(JOBS) -quiet \
+		'^$(CURDIR)/((core|triangle|polygon|pythagoras|ui|tests|bench)/.*|main)\.cpp$$'
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(CHECK_DIR)

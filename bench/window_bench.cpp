@@ -4,6 +4,7 @@
 // paint.
 
 #include "bench/floor_window.h"
+#include "tests/paint_counter.h"
 #include "polygon/polygon_figure.h"
 #include "ui/start_up.h"
 #include "ui/tab_book.h"
@@ -27,31 +28,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // Runs the event loop until the counted widget has painted once more; a paint event is
 // delivered inside the backing store's whole repaint, so that repaint is over on return.
 bool processUntilPainted(const PaintCounter &counter)
 {
-    const int before = counter.paints;
-    for (int spins = 0; spins < 100000 && counter.paints == before; ++spins)
+    const int before = counter.paints();
+    for (int spins = 0; spins < 100000 && counter.paints() == before; ++spins)
         QCoreApplication::processEvents();
-    return counter.paints > before;
+    return counter.paints() > before;
 }
 
 void drainEvents()
@@ -332,7 +316,7 @@ void paintPolygon(benchmark::State &state)
     PaintCounter counter(w.PBPoly);
     for (auto _ : state)
         w.PBPoly->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    if (counter.paints != int(state.iterations()))
+    if (counter.paints() != int(state.iterations()))
         state.SkipWithError("the paint box did not paint on every render");
 }
 BENCHMARK(paintPolygon)->Name("paint/polygon")->Unit(benchmark::kMicrosecond);

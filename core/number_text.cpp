@@ -76,6 +76,11 @@ bool IsBlank(std::string_view text)
     return text.empty() || text.front() == ' ';
 }
 
+std::string roundedText(double x, std::int16_t n)
+{
+    return NumberText(RoundToDecimals(x, n));
+}
+
 std::string NumberText(Extended x)
 {
     if (x == 0)

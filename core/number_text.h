@@ -26,6 +26,11 @@ const std::string &DecimalSeparator();
 //   NumberText(0.5) == "0,5" when the separator is ","
 std::string NumberText(Extended x);
 
+// The text of x rounded to n decimals, NumberText(RoundToDecimals(x, n)), as captions and
+// result lines show a value; throws as RoundToDecimals does.
+//   roundedText(2.0 / 3, 3) == "0.667"   roundedText(2.5, 0) == "2"
+std::string roundedText(double x, std::int16_t n);
+
 // The number a control's text denotes. Only the first 63 characters take part. Accepted:
 // leading spaces, an optional sign, digits with an optional decimal separator and more digits
 // (a lone separator reads as 0), an optional exponent (E or e, optional sign, digits), trailing

@@ -15,11 +15,6 @@ using core::Extended;
 
 constexpr Extended kPi = core::PiValue;
 
-std::string shown(double value, std::int16_t decimals)
-{
-    return core::NumberText(core::RoundToDecimals(value, decimals));
-}
-
 } // namespace
 
 Reading<std::int32_t> readSideCount(std::string_view text)
@@ -98,16 +93,16 @@ Captions polygonCaptions(std::int32_t n, double l)
 
     const Values v = polygonValues(n, l);
     Captions c;
-    c.interiorAngle = interior + shown(v.interiorAngle, 2) + degrees;
-    c.exteriorAngle = exterior + shown(v.exteriorAngle, 2) + degrees;
-    c.angleSum = sum + shown(v.angleSum, 2) + degrees;
-    c.upperBound = upper + shown(v.upperBound, 5);
-    c.lowerBound = lower + shown(v.lowerBound, 5);
-    c.outerRadius = outerRadius + shown(v.outerRadius, 3);
-    c.outerArea = outerArea + shown(v.outerArea, 3);
-    c.innerRadius = innerRadius + shown(v.innerRadius, 3);
-    c.innerArea = innerArea + shown(v.innerArea, 3);
-    c.area = area + shown(v.area, 4);
+    c.interiorAngle = interior + core::roundedText(v.interiorAngle, 2) + degrees;
+    c.exteriorAngle = exterior + core::roundedText(v.exteriorAngle, 2) + degrees;
+    c.angleSum = sum + core::roundedText(v.angleSum, 2) + degrees;
+    c.upperBound = upper + core::roundedText(v.upperBound, 5);
+    c.lowerBound = lower + core::roundedText(v.lowerBound, 5);
+    c.outerRadius = outerRadius + core::roundedText(v.outerRadius, 3);
+    c.outerArea = outerArea + core::roundedText(v.outerArea, 3);
+    c.innerRadius = innerRadius + core::roundedText(v.innerRadius, 3);
+    c.innerArea = innerArea + core::roundedText(v.innerArea, 3);
+    c.area = area + core::roundedText(v.area, 4);
     c.name = PolyName(n);
     return c;
 }

@@ -30,11 +30,6 @@ constexpr Entry solve(Rule rule, std::array<int, 3> inputs, std::array<int, 3> r
     return {Action::Solve, rule, inputs, results};
 }
 
-std::string shown(double value)
-{
-    return core::NumberText(core::RoundToDecimals(value, 3));
-}
-
 // Keeps what the rule writes to the status line and the second-solution box.
 class RuleRecord final : public CaptionTarget, public SecondSolutionBox
 {
@@ -212,12 +207,12 @@ std::string ResultLine(const Values &values)
 {
     // Rounded in the order they are shown, so the first value too large to round is the one
     // that fails.
-    std::string line = "Sides:  a= " + shown(values[kSidea]);
-    line += ", b= " + shown(values[kSideb]);
-    line += ", c= " + shown(values[kSidec]);
-    line += "   Angles: A= " + shown(values[kAngleA]);
-    line += ", B= " + shown(values[kAngleB]);
-    line += ", C= " + shown(values[kAngleC]);
+    std::string line = "Sides:  a= " + core::roundedText(values[kSidea], 3);
+    line += ", b= " + core::roundedText(values[kSideb], 3);
+    line += ", c= " + core::roundedText(values[kSidec], 3);
+    line += "   Angles: A= " + core::roundedText(values[kAngleA], 3);
+    line += ", B= " + core::roundedText(values[kAngleB], 3);
+    line += ", C= " + core::roundedText(values[kAngleC], 3);
     return line;
 }
 

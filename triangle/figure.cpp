@@ -58,7 +58,7 @@ std::string shown(Extended value)
         return core::NumberText(value);
     if (!core::RoundToDecimalsInRange(stored, 2))
         return core::NumberText(stored);
-    return core::NumberText(core::RoundToDecimals(stored, 2));
+    return core::roundedText(stored, 2);
 }
 
 constexpr std::array<ControlPlace, 6> kEditsInARow {

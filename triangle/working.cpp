@@ -252,7 +252,7 @@ void Writer::solving()
                     + core::DecimalSeparator() + "142.",
             "C + A + B = " + workingNumber(m_in[kAngleC]) + " + " + workingNumber(m_in[kAngleA])
                     + " + " + workingNumber(m_in[kAngleB]) + " = " + workingNumber(sum)
-                    + ", rounded " + core::NumberText(core::RoundToDecimals(sum, 3)));
+                    + ", rounded " + core::roundedText(sum, 3));
         if (fits)
             add("The sum fits, but angles fix only the shape: every size of this triangle has "
                 "them. Give one side as well, so nothing is solved and the status line keeps "

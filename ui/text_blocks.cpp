@@ -9,14 +9,9 @@ const char *const kBlockBorder = "****************************************";
 
 namespace {
 
-std::string rounded(double x)
-{
-    return core::NumberText(core::RoundToDecimals(x, 3));
-}
-
 std::string shownAngle(double radians, double factor)
 {
-    return rounded(core::StoreDouble(static_cast<core::Extended>(radians) * factor));
+    return core::roundedText(core::StoreDouble(static_cast<core::Extended>(radians) * factor), 3);
 }
 
 } // namespace
@@ -40,9 +35,9 @@ TriangleReport triangleReport(const std::string &status, const triangle::Values 
 Lines TriangleBlock(const TriangleReport &r)
 {
     Lines lines {kBlockBorder, "Triangle solver", r.status};
-    std::string sides = "Side a = " + rounded(r.sideA);
-    sides += ", Side b = " + rounded(r.sideB);
-    sides += ", Side c = " + rounded(r.sideC);
+    std::string sides = "Side a = " + core::roundedText(r.sideA, 3);
+    sides += ", Side b = " + core::roundedText(r.sideB, 3);
+    sides += ", Side c = " + core::roundedText(r.sideC, 3);
     lines.push_back(std::move(sides));
     std::string angles = "Angle A = " + shownAngle(r.angleA, r.displayFactor) + " " + r.unit;
     angles += ", Angle B = " + shownAngle(r.angleB, r.displayFactor) + " " + r.unit;

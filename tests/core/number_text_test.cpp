@@ -66,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
                         TextCase {"ItsDoubleBelowTheHalf", 1.000000000791905, "1.0000000007919"}),
         [](const auto &info) { return std::string(info.param.name); });
 
+// A value rounded, then written: the error of a value too large to round is RoundToDecimals'.
+TEST(RoundedText, WritesTheRoundedValue)
+{
+    EXPECT_EQ(roundedText(2.0 / 3, 3), "0.667");
+    EXPECT_EQ(roundedText(2.5, 0), "2") << "a half to the even neighbour";
+    EXPECT_EQ(roundedText(0.375, 2), "0.38");
+    EXPECT_EQ(roundedText(1e-9, 3), "0");
+    EXPECT_THROW(roundedText(2147484, 3), core::Error);
+}
+
 TEST(NumberText, UsesTheRegionalDecimalSymbol)
 {
     SeparatorScope comma(",");

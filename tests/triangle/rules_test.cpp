@@ -23,12 +23,6 @@ double degrees(double d)
     return core::StoreDouble(d * static_cast<core::Extended>(PiValue / 180));
 }
 
-// What the result line shows of a value.
-std::string shown(double v)
-{
-    return core::NumberText(core::RoundToDecimals(v, 3));
-}
-
 // Slots start at a value no rule gives, so that an untouched slot shows.
 constexpr double kUntouched = 99;
 
@@ -82,7 +76,7 @@ TEST_P(RuleTest, WritesItsSlotsAndOneCaption)
     call(c.rule, c.inputs, o);
     for (int i = 0; i < 3; ++i) {
         if (c.shownSlots[i]) {
-            EXPECT_EQ(shown(o.slots[i]), c.shownSlots[i]) << "slot " << i;
+            EXPECT_EQ(core::roundedText(o.slots[i], 3), c.shownSlots[i]) << "slot " << i;
         } else {
             EXPECT_EQ(o.slots[i], kUntouched) << "slot " << i;
         }
@@ -338,7 +332,7 @@ TEST_P(RuleFaultTest, KeepsTheEarlierSlotsAndWritesNoCaption)
     EXPECT_THROW_MSG(call(c.rule, c.inputs, o), core::FloatingPointError, c.message);
     for (int i = 0; i < 3; ++i) {
         if (c.shownSlots[i]) {
-            EXPECT_EQ(shown(o.slots[i]), c.shownSlots[i]) << "slot " << i;
+            EXPECT_EQ(core::roundedText(o.slots[i], 3), c.shownSlots[i]) << "slot " << i;
         } else {
             EXPECT_EQ(o.slots[i], kUntouched) << "slot " << i;
         }

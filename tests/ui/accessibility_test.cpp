@@ -35,15 +35,6 @@ QString descriptionOf(QWidget *widget)
 class Accessibility : public WindowFixture
 {
 protected:
-    // Clicks into a triangle edit, which empties it, types and leaves it with the Tab key.
-    void enter(ui::Edit *edit, const QString &text)
-    {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        settle();
-    }
-
     void typeInto(ui::SpinEdit *spin, const QString &text)
     {
         QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(5, spin->height() / 2));

@@ -16,6 +16,7 @@
 
 #include "ui/tab_book.h"
 
+#include "paint_counter.h"
 #include "qt_printers.h"
 
 #include <QAbstractButton>
@@ -204,21 +205,6 @@ private:
     std::thread m_thread;
 };
 
-// Counts the paints of the three paint boxes.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // What a file looks like on disk; a save replaces the file, so a new one has a new identity.
 struct FileState
 {
@@ -320,7 +306,7 @@ protected:
         window.setMessageService(&m_messages);
         QDir::setCurrent(m_dir.path());
         for (ui::TPaintBox *box : {window.PBTriangle, window.PBPoly, window.PBTriple})
-            box->installEventFilter(&m_paints);
+            m_paints.watch(box);
     }
 
     ~RandomUserTest() override
@@ -955,16 +941,16 @@ private:
         // everything deferred has run.
         bool answered = false;
         QTimer::singleShot(0, [&answered] { answered = true; });
-        const int paintsBefore = m_paints.paints;
+        const int paintsBefore = m_paints.paints();
         QApplication::processEvents();
         if (!answered)
             return "the window does not answer";
-        if (m_paints.paints != paintsBefore) {
+        if (m_paints.paints() != paintsBefore) {
             settle();
-            const int again = m_paints.paints;
+            const int again = m_paints.paints();
             QApplication::processEvents();
             QApplication::processEvents();
-            if (m_paints.paints != again)
+            if (m_paints.paints() != again)
                 return "a paint box keeps repainting";
         }
         if (!window.isVisible())
@@ -1050,7 +1036,7 @@ private:
     AnsweringMessages m_messages;
     QTemporaryDir m_dir;
     QString m_previousDirectory;
-    PaintCounter m_paints;
+    PaintCounter m_paints; // the three paint boxes
 
     int m_pageBefore = 0;
     bool m_aimedAtTabRow = false;

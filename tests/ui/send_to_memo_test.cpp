@@ -13,13 +13,6 @@ const QString kStars(40, u'*');
 class SendTest : public WindowFixture
 {
 protected:
-    void enter(ui::Edit *edit, const QString &text)
-    {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-
     // A click as the user makes it; what it leaves for later, such as repaints, runs later.
     void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 

@@ -23,16 +23,6 @@ protected:
         settle();
     }
 
-    // Clicks into the edit, which empties it, types the text and leaves with the Tab key.
-    void enter(ui::Edit *edit, const QString &text)
-    {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        EXPECT_EQ(edit->text(), QString())
-                << "a click empties " << edit->objectName().toStdString();
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-
     void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 
     QString warning() const { return window.Lwarning->caption(); }

@@ -32,6 +32,18 @@ protected:
         window.Figurama->setCurrentIndex(page);
     }
 
+    // Clicks into a triangle edit, which empties it, types the text and leaves with the Tab key;
+    // then lets what that leaves for later run.
+    void enter(ui::Edit *edit, const QString &text)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        EXPECT_EQ(edit->text(), QString())
+                << "a click empties " << edit->objectName().toStdString();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        settle();
+    }
+
     // Lets deferred work run: repaints, queued events.
     static void settle()
     {

@@ -33,13 +33,6 @@ protected:
         settingsDir = nullptr;
     }
 
-    void enter(ui::Edit *edit, const QString &text)
-    {
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-
     // Replaces the whole text of a control as a user would: select all, then type.
     static void typeOver(QWidget *control, const QString &text)
     {
