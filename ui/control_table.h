@@ -64,54 +64,29 @@ struct ControlSpec
     int maximum = 0;
     int maxLength = 0; // edits; 0 leaves the default
 
-    constexpr ControlSpec hidden() const
-    {
-        ControlSpec c = *this;
-        c.visible = false;
-        return c;
-    }
-    constexpr ControlSpec withHint(const char *text) const
-    {
-        ControlSpec c = *this;
-        c.hint = text;
-        return c;
-    }
-    constexpr ControlSpec tabbed(bool stop = true) const
-    {
-        ControlSpec c = *this;
-        c.tabStop = stop;
-        return c;
-    }
+    // The row with one more setting, for a table that reads row by row.
+    constexpr ControlSpec hidden() const { return with(&ControlSpec::visible, false); }
+    constexpr ControlSpec withHint(const char *text) const { return with(&ControlSpec::hint, text); }
+    constexpr ControlSpec tabbed(bool stop = true) const { return with(&ControlSpec::tabStop, stop); }
+    constexpr ControlSpec fixed() const { return with(&ControlSpec::fixedSize, true); }
+    constexpr ControlSpec wrapped() const { return with(&ControlSpec::wordWrap, true); }
+    constexpr ControlSpec inCentre() const { return with(&ControlSpec::centred, true); }
     constexpr ControlSpec colours(ColourSpec text, ColourSpec back) const
     {
-        ControlSpec c = *this;
-        c.textColour = text;
-        c.background = back;
-        return c;
+        return with(&ControlSpec::textColour, text).with(&ControlSpec::background, back);
     }
     constexpr ControlSpec named(const char *accessible, const char *description = nullptr) const
     {
-        ControlSpec c = *this;
-        c.accessibleName = accessible;
-        c.accessibleDescription = description;
-        return c;
+        return with(&ControlSpec::accessibleName, accessible)
+                .with(&ControlSpec::accessibleDescription, description);
     }
-    constexpr ControlSpec fixed() const
+
+private:
+    template<typename Field>
+    constexpr ControlSpec with(Field ControlSpec::*field, Field value) const
     {
         ControlSpec c = *this;
-        c.fixedSize = true;
-        return c;
-    }
-    constexpr ControlSpec wrapped() const
-    {
-        ControlSpec c = *this;
-        c.wordWrap = true;
-        return c;
-    }
-    constexpr ControlSpec inCentre() const
-    {
-        ControlSpec c = *this;
-        c.centred = true;
+        c.*field = value;
         return c;
     }
 };
