@@ -65,6 +65,13 @@ struct ControlSpec
     int maxLength = 0; // edits; 0 leaves the default
 
     // The row with one more setting, for a table that reads row by row.
+    template<typename Field>
+    constexpr ControlSpec with(Field ControlSpec::*field, Field value) const
+    {
+        ControlSpec c = *this;
+        c.*field = value;
+        return c;
+    }
     constexpr ControlSpec hidden() const { return with(&ControlSpec::visible, false); }
     constexpr ControlSpec withHint(const char *text) const { return with(&ControlSpec::hint, text); }
     constexpr ControlSpec tabbed(bool stop = true) const { return with(&ControlSpec::tabStop, stop); }
@@ -79,15 +86,6 @@ struct ControlSpec
     {
         return with(&ControlSpec::accessibleName, accessible)
                 .with(&ControlSpec::accessibleDescription, description);
-    }
-
-private:
-    template<typename Field>
-    constexpr ControlSpec with(Field ControlSpec::*field, Field value) const
-    {
-        ControlSpec c = *this;
-        c.*field = value;
-        return c;
     }
 };
 
