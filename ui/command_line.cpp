@@ -2,9 +2,13 @@
 
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "core/working.h"
 #include "polygon/polygon_values.h"
+#include "polygon/polygon_working.h"
 #include "pythagoras/triple.h"
+#include "pythagoras/triple_working.h"
 #include "triangle/calculation.h"
+#include "triangle/working.h"
 #include "ui/edit_rules.h"
 #include "ui/start_up.h"
 #include "ui/text_blocks.h"
@@ -69,6 +73,16 @@ int usage(std::ostream &err, const QString &message, const QString &command = QS
     return kExitUsage;
 }
 
+// After a page's block, an empty line and how each of its values was found.
+const QCommandLineOption kWorking(QStringList {QStringLiteral("working")},
+                                  QStringLiteral("Also prints, after the block, how each value "
+                                                 "was found: the working, step by step."));
+
+void writeWorking(std::ostream &out, const core::Working &working)
+{
+    out << '\n' << core::workingText(working);
+}
+
 // The help option without Qt's own --help-all: the commands take none of Qt's options.
 const QCommandLineOption kHelp(QStringList {QStringLiteral("h"), QStringLiteral("help")},
                                QStringLiteral("Displays this help."));
@@ -109,6 +123,7 @@ const QCommandLineOption kBatch(QStringList {QStringLiteral("batch")},
 struct TriangleRequest
 {
     triangle::CalculationInput input;
+    bool working = false;
 };
 
 // "a=3" and the like: the quantity's letter, '=' and the text typed into its edit.
@@ -136,9 +151,11 @@ void addValue(TriangleRequest &request, const QString &argument, std::array<bool
                               .arg(argument)};
 }
 
-TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution)
+TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution,
+                                bool working)
 {
     TriangleRequest request;
+    request.working = working;
     request.input.degrees = degrees;
     request.input.secondSolution = secondSolution;
     std::array<bool, 6> given {};
@@ -163,10 +180,13 @@ void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostre
         err << where << "these values admit only one triangle: --second-solution has no "
                         "effect\n";
     write(out, block);
+    if (request.working)
+        writeWorking(out, triangle::triangleWorking(triangle::calculationRecord(done)));
 }
 
 // One line of a worksheet: its values and options, split at blanks.
-TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSolution)
+TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSolution,
+                            bool working)
 {
     static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
     QStringList values;
@@ -177,17 +197,19 @@ TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSo
             degrees = true;
         } else if (word == QStringLiteral("--second-solution")) {
             secondSolution = true;
+        } else if (word == QStringLiteral("--working")) {
+            working = true;
         } else if (word.startsWith(u'-')) {
             throw UsageError {QStringLiteral("unknown option '%1' in a line").arg(word)};
         } else {
             values << word;
         }
     }
-    return triangleRequest(values, degrees, secondSolution);
+    return triangleRequest(values, degrees, secondSolution, working);
 }
 
 int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degrees,
-             bool secondSolution)
+             bool secondSolution, bool working)
 {
     int failed = 0;
     std::string line;
@@ -199,7 +221,7 @@ int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degree
             continue;
         const std::string where = "line " + std::to_string(number) + ": ";
         try {
-            solveTriangle(lineRequest(line, degrees, secondSolution), out, err, where);
+            solveTriangle(lineRequest(line, degrees, secondSolution, working), out, err, where);
         } catch (const UsageError &error) {
             ++failed;
             err << where << utf8(error.message) << '\n';
@@ -227,6 +249,7 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
     parser.addOption(kDegrees);
     parser.addOption(kSecondSolution);
     parser.addOption(kBatch);
+    parser.addOption(kWorking);
     parser.addPositionalArgument(QStringLiteral("values"),
                                  QStringLiteral("Up to three of a=TEXT, b=TEXT, c=TEXT, A=TEXT, "
                                                 "B=TEXT, C=TEXT (more give \"Too many "
@@ -244,11 +267,12 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
         if (!parser.positionalArguments().isEmpty())
             return usage(err, QStringLiteral("--batch reads its values from the standard input"),
                          kTriangle);
-        return runBatch(in, out, err, degrees, secondSolution);
+        return runBatch(in, out, err, degrees, secondSolution, parser.isSet(kWorking));
     }
     try {
-        solveTriangle(triangleRequest(parser.positionalArguments(), degrees, secondSolution), out,
-                      err, utf8(kProgram) + ": ");
+        solveTriangle(triangleRequest(parser.positionalArguments(), degrees, secondSolution,
+                                      parser.isSet(kWorking)),
+                      out, err, utf8(kProgram) + ": ");
     } catch (const UsageError &error) {
         return usage(err, error.message, kTriangle);
     } catch (const core::Error &error) {
@@ -280,7 +304,7 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
                                        QStringLiteral("Draws the inscribed circle in the figure."));
     const QCommandLineOption circumscribed(QStringList {QStringLiteral("circumscribed")},
                                            QStringLiteral("Draws the circumscribed circle in the figure."));
-    parser.addOptions({sides, length, inscribed, circumscribed});
+    parser.addOptions({sides, length, inscribed, circumscribed, kWorking});
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kPolygon);
     if (parser.isSet(kHelp)) {
@@ -305,15 +329,25 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
                              .arg(typedLength),
                      kPolygon);
     std::string lengthText = utf8(typedLength);
+    polygon::UpdateRecord record;
+    record.updated = true;
+    record.countText = sidesText;
+    record.lengthText = lengthText;
     try {
         const auto count = polygon::readSideCount(sidesText);
         if (count.correctedText)
             sidesText = *count.correctedText;
+        record.n = count.value;
+        record.countCorrected = count.correctedText.has_value();
         const auto read = polygon::readSideLength(lengthText, count.value);
         if (read.correctedText)
             lengthText = *read.correctedText;
+        record.l = read.value;
+        record.lengthCorrected = read.correctedText.has_value();
         const polygon::Captions captions = polygon::polygonCaptions(count.value, read.value);
         write(out, PolygonBlock(polygonReport(captions, sidesText, lengthText)));
+        if (parser.isSet(kWorking))
+            writeWorking(out, polygon::polygonWorking(record));
     } catch (const core::Error &error) {
         err << boxMessage(error) << '\n';
         return kExitFailure;
@@ -338,7 +372,7 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
     const QCommandLineOption v(QStringList {QStringLiteral("v")},
                                QStringLiteral("The generator v, 1 to 999 (1)."),
                                QStringLiteral("V"), QStringLiteral("1"));
-    parser.addOptions({u, v});
+    parser.addOptions({u, v, kWorking});
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kTriple);
     if (parser.isSet(kHelp)) {
@@ -364,6 +398,13 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
             vText = *readV.correctedText;
         const pythagoras::Triple triple = pythagoras::tripleFromGenerators(readU.value, readV.value);
         write(out, TripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares));
+        if (parser.isSet(kWorking)) {
+            pythagoras::UpdateRecord record;
+            record.updated = true;
+            record.u = readU.value;
+            record.v = readV.value;
+            writeWorking(out, pythagoras::tripleWorking(record));
+        }
     } catch (const core::Error &error) {
         err << boxMessage(error) << '\n';
         return kExitFailure;
