@@ -79,10 +79,10 @@ QString TTabBook::PolygonAnnouncement() const
     // The name, then the values in the order the page lists them, those of a circle only
     // while it shows.
     QStringList parts {LName->caption()};
-    for (const ui::Label *value : {LExtAng, LIntAng, LArea, LTotAng, LInnerR, LInnerA, LOuterR,
-                                   LOuterA, LBigPi, LSmallPi}) {
+    for (const ui::Label *value :
+         {LExtAng, LIntAng, LArea, LTotAng, LInnerR, LInnerA, LOuterR, LOuterA, LBigPi, LSmallPi}) {
         if (value->isVisibleTo(value->parentWidget()))
-            parts << value->caption().trimmed();
+            parts << value->caption().simplified();
     }
     return parts.join(QStringLiteral(". "));
 }

@@ -89,10 +89,7 @@ private:
         return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
     }
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
-    QString mainAction() const
-    {
-        return button()->isCheckable() ? toggleAction() : pressAction();
-    }
+    QString mainAction() const { return button()->isCheckable() ? toggleAction() : pressAction(); }
 };
 
 // One tab of the notebook's tab row: selected while its page is shown, and the parent of that
@@ -108,10 +105,7 @@ public:
 
     bool isValid() const override { return m_row && m_index < m_row->count(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override
-    {
-        return m_row->window()->windowHandle();
-    }
+    QWindow *window() const override { return m_row->window()->windowHandle(); }
     QAccessibleInterface *parent() const override
     {
         return QAccessible::queryAccessibleInterface(m_row);
@@ -136,7 +130,7 @@ public:
     {
         return kind == QAccessible::Name ? shownCaption(m_row->tabText(m_index)) : QString();
     }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
         const QRect tab = m_row->tabRect(m_index);
@@ -158,8 +152,9 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                    : nullptr;
+        return type == QAccessible::ActionInterface
+                ? static_cast<QAccessibleActionInterface *>(this)
+                : nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &action) override
@@ -307,7 +302,8 @@ QAccessibleInterface *figuramaInterface(const QString &className, QObject *objec
     auto *widget = static_cast<QWidget *>(object);
     // The paint boxes and the welcome picture are graphics, with the name and description the
     // window gives them, rather than empty panes.
-    if (className == QLatin1String("ui::TPaintBox") || className == QLatin1String("ui::WelcomePicture"))
+    if (className == QLatin1String("ui::TPaintBox")
+        || className == QLatin1String("ui::WelcomePicture"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("TTabBook"))
         return new QAccessibleWidget(widget, QAccessible::Window);

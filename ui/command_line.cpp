@@ -9,15 +9,24 @@
 #include "pythagoras/triple_working.h"
 #include "triangle/calculation.h"
 #include "triangle/working.h"
+#include "polygon/polygon_figure.h"
+#include "pythagoras/triple_figure.h"
+#include "triangle/figure.h"
 #include "ui/edit_rules.h"
+#include "ui/figure_export.h"
+#include "ui/on_exit.h"
+#include "ui/paint_box.h"
 #include "ui/start_up.h"
+#include "ui/tab_book.h"
 #include "ui/text_blocks.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <array>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -106,6 +115,90 @@ QString asTyped(QString text)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Figures
+
+const QCommandLineOption kFigure(QStringList {QStringLiteral("figure")},
+                                 QStringLiteral("Also writes the drawing to FILE, in the format "
+                                                "its extension names: .svg, .pdf, .png or .tex "
+                                                "(TikZ)."),
+                                 QStringLiteral("FILE"));
+const QCommandLineOption kPngScale(QStringList {QStringLiteral("scale")},
+                                   QStringLiteral("Device pixels per layout pixel of a PNG "
+                                                  "figure: 1, 2 or 4 (1)."),
+                                   QStringLiteral("N"), QStringLiteral("1"));
+
+struct FigureRequest
+{
+    QString path;
+    int pngScale = 1;
+};
+
+// What --figure and --scale ask for. Throws UsageError.
+std::optional<FigureRequest> figureRequest(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(kFigure)) {
+        if (parser.isSet(kPngScale))
+            throw UsageError {QStringLiteral("--scale is the scale of a PNG --figure")};
+        return std::nullopt;
+    }
+    FigureRequest request;
+    request.path = parser.value(kFigure);
+    const std::optional<FigureFormat> format = figureFormatOf(request.path);
+    if (!format)
+        throw UsageError {QStringLiteral("cannot tell the format of '%1': name the figure .svg, "
+                                         ".pdf, .png or .tex")
+                                  .arg(request.path)};
+    if (parser.isSet(kPngScale)) {
+        const QString scale = parser.value(kPngScale);
+        if (*format != FigureFormat::Png)
+            throw UsageError {QStringLiteral("--scale is the scale of a PNG --figure")};
+        if (scale != QStringLiteral("1") && scale != QStringLiteral("2")
+            && scale != QStringLiteral("4"))
+            throw UsageError {QStringLiteral("--scale takes 1, 2 or 4, not '%1'").arg(scale)};
+        request.pngScale = scale.toInt();
+    }
+    return request;
+}
+
+// Started outside a desktop session, Qt warns that no runtime folder is set; the command line's
+// messages stay its own.
+QtMessageHandler g_otherMessages = nullptr;
+
+void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context,
+                                 const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    g_otherMessages(type, context, text);
+}
+
+// Writes the figure that make builds for the window's paint box: its size and its style (font
+// and colours) are the window's, read off a window that is made but never shown. Drawing needs
+// Qt's fonts and the window's palette, so an application is made on the offscreen platform when
+// none runs. Throws core::OutputError.
+void writeWindowFigure(const FigureRequest &request,
+                       const std::function<core::Figure(const TTabBook &window)> &make)
+{
+    static char program[] = "figurama";
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char *argv[] = {program, platformOption, offscreen, nullptr};
+    static int argc = 3;
+    std::optional<QApplication> application;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        g_otherMessages = qInstallMessageHandler(withoutRuntimeFolderWarning);
+        application.emplace(argc, argv);
+        prepareApplication(*application);
+    }
+    const OnExit restoreMessages([&application] {
+        if (application)
+            qInstallMessageHandler(g_otherMessages);
+    });
+    const TTabBook window;
+    writeFigure(make(window), request.path, request.pngScale);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Triangles
 
 const QCommandLineOption kDegrees(QStringList {QStringLiteral("d"), QStringLiteral("degrees")},
@@ -165,10 +258,11 @@ TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool se
 }
 
 // Solves as the window does from a fresh start, with the texts typed into the edits and the
-// boxes ticked, and writes the block its send would add to the memo. A second solution asked
-// for where only one triangle fits is said on err. Throws core::Error.
+// boxes ticked, and writes the block its send would add to the memo, after the figure when one
+// is asked for. A second solution asked for where only one triangle fits is said on err.
+// Throws core::Error.
 void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostream &err,
-                   const std::string &where)
+                   const std::string &where, const std::optional<FigureRequest> &figure = {})
 {
     const triangle::Calculation done = triangle::Calculate(request.input);
     if (done.error)
@@ -176,6 +270,14 @@ void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostre
     const Lines block = TriangleBlock(triangleReport(done.caption.value_or(kFirstStatus),
                                                      done.values, done.angleDisplayFactor,
                                                      done.unitCaption));
+    if (figure) {
+        writeWindowFigure(*figure, [&done](const TTabBook &window) {
+            const ui::TPaintBox &box = *window.PBTriangle;
+            return triangle::TriangleDrawing(done.values, done.solved, done.angleDisplayFactor,
+                                             box.width(), box.height(), box.figureStyle())
+                    .figure;
+        });
+    }
     if (request.input.secondSolution && done.secondSolutionShown != true)
         err << where << "these values admit only one triangle: --second-solution has no "
                         "effect\n";
@@ -250,6 +352,8 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
     parser.addOption(kSecondSolution);
     parser.addOption(kBatch);
     parser.addOption(kWorking);
+    parser.addOption(kFigure);
+    parser.addOption(kPngScale);
     parser.addPositionalArgument(QStringLiteral("values"),
                                  QStringLiteral("Up to three of a=TEXT, b=TEXT, c=TEXT, A=TEXT, "
                                                 "B=TEXT, C=TEXT (more give \"Too many "
@@ -267,12 +371,15 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
         if (!parser.positionalArguments().isEmpty())
             return usage(err, QStringLiteral("--batch reads its values from the standard input"),
                          kTriangle);
+        if (parser.isSet(kFigure) || parser.isSet(kPngScale))
+            return usage(err, QStringLiteral("--batch writes no figure"), kTriangle);
         return runBatch(in, out, err, degrees, secondSolution, parser.isSet(kWorking));
     }
     try {
+        const std::optional<FigureRequest> figure = figureRequest(parser);
         solveTriangle(triangleRequest(parser.positionalArguments(), degrees, secondSolution,
                                       parser.isSet(kWorking)),
-                      out, err, utf8(kProgram) + ": ");
+                      out, err, utf8(kProgram) + ": ", figure);
     } catch (const UsageError &error) {
         return usage(err, error.message, kTriangle);
     } catch (const core::Error &error) {
@@ -304,7 +411,7 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
                                        QStringLiteral("Draws the inscribed circle in the figure."));
     const QCommandLineOption circumscribed(QStringList {QStringLiteral("circumscribed")},
                                            QStringLiteral("Draws the circumscribed circle in the figure."));
-    parser.addOptions({sides, length, inscribed, circumscribed, kWorking});
+    parser.addOptions({sides, length, inscribed, circumscribed, kFigure, kPngScale, kWorking});
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kPolygon);
     if (parser.isSet(kHelp)) {
@@ -329,6 +436,12 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
                              .arg(typedLength),
                      kPolygon);
     std::string lengthText = utf8(typedLength);
+    std::optional<FigureRequest> figure;
+    try {
+        figure = figureRequest(parser);
+    } catch (const UsageError &error) {
+        return usage(err, error.message, kPolygon);
+    }
     polygon::UpdateRecord record;
     record.updated = true;
     record.countText = sidesText;
@@ -345,7 +458,17 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
         record.l = read.value;
         record.lengthCorrected = read.correctedText.has_value();
         const polygon::Captions captions = polygon::polygonCaptions(count.value, read.value);
-        write(out, PolygonBlock(polygonReport(captions, sidesText, lengthText)));
+        const Lines block = PolygonBlock(polygonReport(captions, sidesText, lengthText));
+        if (figure) {
+            // The drawing reads the count's text, and the circles as the boxes are ticked.
+            writeWindowFigure(*figure, [&](const TTabBook &window) {
+                const ui::TPaintBox &box = *window.PBPoly;
+                return polygon::polygonFigure(sidesText, box.width(), box.height(),
+                                              parser.isSet(circumscribed),
+                                              parser.isSet(inscribed), box.figureStyle());
+            });
+        }
+        write(out, block);
         if (parser.isSet(kWorking))
             writeWorking(out, polygon::polygonWorking(record));
     } catch (const core::Error &error) {
@@ -372,7 +495,7 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
     const QCommandLineOption v(QStringList {QStringLiteral("v")},
                                QStringLiteral("The generator v, 1 to 999 (1)."),
                                QStringLiteral("V"), QStringLiteral("1"));
-    parser.addOptions({u, v, kWorking});
+    parser.addOptions({u, v, kFigure, kPngScale, kWorking});
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kTriple);
     if (parser.isSet(kHelp)) {
@@ -389,6 +512,12 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
             utf8(spinTextOnLeaving(asTyped(parser.value(u)), kFewestGenerator, kMostGenerator));
     std::string vText =
             utf8(spinTextOnLeaving(asTyped(parser.value(v)), kFewestGenerator, kMostGenerator));
+    std::optional<FigureRequest> figure;
+    try {
+        figure = figureRequest(parser);
+    } catch (const UsageError &error) {
+        return usage(err, error.message, kTriple);
+    }
     try {
         const pythagoras::GeneratorReading readU = pythagoras::readGenerator(uText);
         if (readU.correctedText)
@@ -397,7 +526,16 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
         if (readV.correctedText)
             vText = *readV.correctedText;
         const pythagoras::Triple triple = pythagoras::tripleFromGenerators(readU.value, readV.value);
-        write(out, TripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares));
+        const Lines block =
+                TripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares);
+        if (figure) {
+            writeWindowFigure(*figure, [&triple](const TTabBook &window) {
+                const ui::TPaintBox &box = *window.PBTriple;
+                return pythagoras::tripleFigure(triple, box.width(), box.height(),
+                                                box.figureStyle());
+            });
+        }
+        write(out, block);
         if (parser.isSet(kWorking)) {
             pythagoras::UpdateRecord record;
             record.updated = true;
@@ -423,11 +561,16 @@ QString programDescription()
             "Commands (see figurama COMMAND --help):\n"
             "  triangle   solve a triangle from three of its sides and angles:\n"
             "               figurama triangle a=3 b=4 c=5 --degrees\n"
+            "               figurama triangle b=26 a=20 A=48 --degrees --second-solution\n"
             "               figurama triangle --batch < worksheet.txt\n"
             "  polygon    name and measure a regular polygon:\n"
             "               figurama polygon --sides 7 --length 1\n"
             "  triple     a Pythagorean triple from two generators:\n"
             "               figurama triple --u 3 --v 2\n"
+            "\n"
+            "With --figure FILE a command also writes the page's drawing, as SVG, PDF, PNG\n"
+            "(--scale 1, 2 or 4) or TikZ, by the file's extension (.svg, .pdf, .png, .tex):\n"
+            "  figurama triple --u 3 --v 2 --figure triple.tex\n"
             "\n"
             "Exit status: 0 when all went well; 1 when a value could not be computed (the\n"
             "error box's message is printed) or a line of --batch failed; 2 for a wrong\n"

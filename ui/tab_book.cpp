@@ -5,6 +5,7 @@
 #include "ui/control_builder.h"
 #include "ui/welcome_picture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
@@ -275,6 +276,13 @@ void TTabBook::connectKeys()
         auto *shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, [this, delta = delta] { stepPage(delta); });
     }
+    // The tab row is named after the page it shows; tools that keep names hear of the change.
+    connect(Figurama->tabRow(), &QTabBar::currentChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent renamed(Figurama->tabRow(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    });
 
     // Buttons and check boxes outside the Tab order have a key of their own, and so have the
     // others; a key works only while its page shows (a hidden widget's shortcut does not fire)

@@ -75,7 +75,8 @@ class Program(unittest.TestCase):
         self.listener = lambda event: self.events.append(
             (event.type, event.source.getRole(), event.source.name, event.detail1))
         pyatspi.Registry.registerEventListener(
-            self.listener, "object:state-changed:showing", "object:property-change:accessible-value")
+            self.listener, "object:state-changed:showing", "object:property-change:accessible-value",
+            "object:property-change:accessible-name")
         self.app = wait_for(self.find_program, "the program on the accessibility bus")
         self.frame = wait_for(lambda: self.app.getChildCount() > 0 and self.app[0],
                               "the program's window")
@@ -83,7 +84,8 @@ class Program(unittest.TestCase):
 
     def tearDown(self):
         pyatspi.Registry.deregisterEventListener(
-            self.listener, "object:state-changed:showing", "object:property-change:accessible-value")
+            self.listener, "object:state-changed:showing", "object:property-change:accessible-value",
+            "object:property-change:accessible-name")
         self.process.terminate()
         try:
             self.process.wait(timeout=TIMEOUT)
@@ -147,6 +149,9 @@ class Program(unittest.TestCase):
         self.assertEqual([pyatspi.STATE_SELECTED in states(t) for t in tabs],
                          [False, False, True, False, False])
         self.assertEqual(tab_list.name, "Polygons")
+        wait_for(lambda: any(kind == "object:property-change:accessible-name"
+                             and role == pyatspi.ROLE_PAGE_TAB_LIST for kind, role, _, _ in self.events),
+                 "the tab list's name change event")
         # Only the shown page's controls are showing.
         spin = find(self.tab("Polygons"), pyatspi.ROLE_SPIN_BUTTON, "Number of sides")
         self.assertIn(pyatspi.STATE_SHOWING, states(spin))

@@ -278,7 +278,10 @@ TEST_F(Accessibility, TheWindowIsAFrameAndEachPageTheContentOfItsSelectedTab)
 class Announcements : public Accessibility
 {
 protected:
-    Announcements() : spoken(&window.announcer(), &ui::Announcer::spoken) {}
+    Announcements()
+        : spoken(&window.announcer(), &ui::Announcer::spoken)
+    {
+    }
 
     QStringList said() const
     {
@@ -338,8 +341,9 @@ TEST_F(Announcements, AnUpdateCorrectedByANestedRunIsSpokenOnce)
     QTest::mouseClick(window.FlagIn, Qt::LeftButton);
     settle();
     ASSERT_EQ(said().size(), 2);
-    EXPECT_TRUE(said()[1].contains(window.LInnerR->caption().trimmed())) << said()[1].toStdString();
-    EXPECT_FALSE(said()[1].contains(window.LOuterR->caption().trimmed()))
+    EXPECT_TRUE(said()[1].contains(window.LInnerR->caption().simplified()))
+            << said()[1].toStdString();
+    EXPECT_FALSE(said()[1].contains(window.LOuterR->caption().simplified()))
             << "the outer circle's values are not shown";
 
     showPage(3);
@@ -377,7 +381,8 @@ TEST_F(Announcements, AnErrorBoxNamesTheControlAndNothingElseIsSpoken)
             if (c.page == 1) // the triangle reads its edits when it calculates
                 QTest::mouseClick(window.BCalculate, Qt::LeftButton);
         } else {
-            window.guard().writeText(static_cast<ui::SpinEdit *>(control), QString::fromLatin1(c.text));
+            window.guard().writeText(static_cast<ui::SpinEdit *>(control),
+                                     QString::fromLatin1(c.text));
         }
         settle();
         ASSERT_EQ(messages.boxes.size(), 1u) << c.control;

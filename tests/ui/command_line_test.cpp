@@ -3,6 +3,8 @@
 
 #include "ui/command_line.h"
 
+#include "ui/figure_export.h"
+
 #include "core/numeric.h"
 #include "core/working.h"
 #include "triangle/calculation.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <sstream>
@@ -404,6 +407,77 @@ TEST(TripleCommandLine, AGeneratorThatIsNoWholeNumber)
     EXPECT_EQ(run.err, QStringLiteral("'2.5' is not a valid integer value.\n"));
 }
 
+TEST_F(CommandLineAgainstWindow, FiguresAreTheWindowsDrawings)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto read = [&folder](const char *name) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    };
+    const Printed triangle = runCommand({"triangle", "b=26", "a=20", "A=48", "--degrees",
+                                         "--second-solution", "--figure",
+                                         folder.filePath("tri.svg")});
+    const Printed polygon = runCommand({"polygon", "--sides", "7", "--length", "1",
+                                        "--inscribed", "--circumscribed", "--figure",
+                                        folder.filePath("hept.svg")});
+    const Printed triple = runCommand({"triple", "--u", "3", "--v", "2", "--figure",
+                                       folder.filePath("triple.png"), "--scale", "2"});
+    for (const Printed *run : {&triangle, &polygon, &triple}) {
+        EXPECT_EQ(run->exitCode, ui::kExitSuccess) << run->err.toStdString();
+        EXPECT_EQ(run->out.size(), run == &polygon ? 11 : run == &triple ? 5 : 6);
+    }
+
+    showPage(1);
+    click(window.DegRad);
+    for (const auto &[edit, text] : {std::pair {window.ESideb, "26"}, std::pair {window.ESidea, "20"},
+                                     std::pair {window.EAngleA, "48"}}) {
+        click(edit);
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    click(window.CSoln2);
+    ASSERT_TRUE(window.TriangleSolved);
+    EXPECT_EQ(read("tri.svg"), ui::figureSvg(window.TriangleDrawing.figure));
+
+    showPage(2);
+    typeOver(window.NumSide, QStringLiteral("7"));
+    click(window.FlagIn);
+    click(window.FlagOut);
+    ASSERT_EQ(window.PolyFigure.paths.size(), 3u);
+    EXPECT_EQ(read("hept.svg"), ui::figureSvg(window.PolyFigure));
+
+    showPage(3);
+    typeOver(window.SpinU, QStringLiteral("3"));
+    typeOver(window.SpinV, QStringLiteral("2"));
+    ASSERT_EQ(window.PythTriple.SumSquares, 13);
+    EXPECT_EQ(read("triple.png"), ui::figurePng(window.PythFigure, 2));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST(FigureCommandLine, AFigureThatCannotBeWrittenPrintsNoBlock)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("no such folder/tri.svg"));
+    const Printed failed = runCommand({"triangle", "a=3", "b=4", "c=5", "--figure", missing});
+    EXPECT_EQ(failed.exitCode, ui::kExitFailure);
+    EXPECT_TRUE(failed.out.isEmpty());
+    EXPECT_EQ(failed.err, QStringLiteral("Cannot create file %1.\n").arg(missing));
+
+    const QString svg = folder.filePath(QStringLiteral("a.svg"));
+    for (const QStringList &wrong :
+         {QStringList {"triple", "--figure", folder.filePath("a.gif")},
+          QStringList {"triple", "--figure", folder.filePath("a.png"), "--scale", "3"},
+          QStringList {"triple", "--figure", svg, "--scale", "2"}, QStringList {"triple", "--scale", "2"},
+          QStringList {"triangle", "--batch", "--figure", svg}}) {
+        const Printed run = runCommand(wrong);
+        EXPECT_EQ(run.exitCode, ui::kExitUsage) << wrong.join(u' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(QFile::exists(svg));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The program itself
 
@@ -436,6 +510,16 @@ TEST(Program, CommandsNeedNoDisplay)
             "\nAngle A = 36.87 Degrees, Angle B = 53.13 Degrees, Angle C = 90 Degrees\n")));
     EXPECT_FALSE(solved.out.contains(u'\r'));
     EXPECT_TRUE(solved.err.isEmpty()) << solved.err.toStdString();
+
+    // A figure is drawn on the offscreen platform, still without a display.
+    QTemporaryDir folder;
+    const QString tikz = folder.filePath(QStringLiteral("triple.tex"));
+    const Process drawn = runProgram({"triple", "--u", "3", "--v", "2", "--figure", tikz});
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
+    EXPECT_TRUE(drawn.err.isEmpty()) << drawn.err.toStdString();
+    QFile file(tikz);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\\draw"), 3);
 
     const Process failed = runProgram({"triangle", "a=abc"});
     EXPECT_EQ(failed.exitCode, 1);

@@ -5,6 +5,7 @@
 
 #include "window_fixture.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
 
@@ -101,6 +102,28 @@ TEST(ScaledProgram, SaysInOneLineWhenTheWindowIsTooLargeForTheScreen)
     EXPECT_EQ(line->toStdString(),
               "figurama: the window at scale 2 is larger than the screen (800 x 800 pixels); it "
               "opens at scale 1.25, the largest that fits");
+}
+
+// The desktop entry's action starts the program at scale 2.
+TEST(DesktopEntry, LargeWindowActionStartsAtScaleTwo)
+{
+    QFile entry(QStringLiteral(FIGURAMA_SOURCE_DIR "/desktop/org.figurama.Figurama.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("Actions=large-window;")));
+    const qsizetype group = lines.indexOf(QStringLiteral("[Desktop Action large-window]"));
+    ASSERT_GE(group, 0);
+    QString name, exec;
+    for (qsizetype i = group + 1; i < lines.size() && !lines[i].startsWith(u'['); ++i) {
+        if (lines[i].startsWith(QStringLiteral("Name=")))
+            name = lines[i].mid(5);
+        if (lines[i].startsWith(QStringLiteral("Exec=")))
+            exec = lines[i].mid(5);
+    }
+    EXPECT_EQ(name, QStringLiteral("Large Window (for projection)"));
+    const QStringList arguments = exec.split(u' ');
+    EXPECT_EQ(arguments.value(0), QStringLiteral("figurama"));
+    EXPECT_EQ(ui::requestedScale(arguments).scale, 2.0);
 }
 
 class MaximisedWindow : public WindowFixture
