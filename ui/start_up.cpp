@@ -87,7 +87,8 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const
         handlerAfterStart(type, context, text);
         return;
     }
-    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+    heldMessages.push_back(
+            {type, context.file, context.line, context.function, context.category, text});
 }
 
 void passOnHeldMessages()
@@ -116,7 +117,7 @@ void prepareApplication(QApplication &application)
     // button-face colour the layout is drawn for.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(application.style()->standardPalette());
-    core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    core::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
 void showCentred(QWidget &window)
