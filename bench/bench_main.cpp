@@ -13,7 +13,8 @@
 
 namespace {
 
-// The benchmark names are those registered in window_bench.cpp and number_bench.cpp.
+// The benchmark names are those registered in window_bench.cpp, number_bench.cpp and
+// batch_bench.cpp.
 const std::vector<bench::Figure> kFigures {
         {"process start-up to the first frame", "process/program", "process/floor", 1.0, 0},
         {"process start-up, against an empty window", "process/program", "process/empty", 0, 0},
@@ -28,6 +29,8 @@ const std::vector<bench::Figure> kFigures {
         {"polygon paint N = 999, both circles", "paint/polygon", "paint/polygon-floor", 1.3, 0},
         {"NumberText", "number/NumberText", "number/snprintf", 3, 0},
         {"ParseNumber", "number/ParseNumber", "number/strtod", 2, 0},
+        // At least 20,000 triangles a second: 2000 in at most 100 ms.
+        {"triangle --batch, 2000 triangles", "batch/triangle", "batch/floor", 0, 100},
 };
 
 bool filtered(int argc, char **argv)

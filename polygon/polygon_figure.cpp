@@ -95,13 +95,14 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
                            bool circumscribed, bool inscribed, const core::FigureStyle &style)
 {
     core::Figure figure = core::emptyFigure(width, height, style);
-    const std::optional<double> count = core::TryParseNumber(sideCountText);
+    const std::optional<double> count = core::tryParseNumber(sideCountText);
     if (!count || !(*count > 0) || *count > kMostSides)
         return figure;
     const double n = *count;
 
     const Tracer tracer(width, height);
-    const double rho = height / 3;
+    const int wholePixels = height / 3; // the radius: a third of the height, in whole pixels
+    const double rho = wholePixels;
     const double step = static_cast<double>(2 / static_cast<Extended>(n) * kPi);
     const bool even = n / 2 == std::trunc(n / 2);
     const double start =
@@ -131,7 +132,7 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
 std::string figureDescription(std::string_view sideCountText, bool circumscribed, bool inscribed)
 {
     // The same reading of the count as the figure's.
-    const std::optional<double> count = core::TryParseNumber(sideCountText);
+    const std::optional<double> count = core::tryParseNumber(sideCountText);
     if (!count || !(*count > 0) || *count > kMostSides)
         return "Nothing drawn: enter a number of sides from 3 to 999";
 

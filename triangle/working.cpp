@@ -40,7 +40,7 @@ const char *letter(int index)
 
 std::string fullName(int index)
 {
-    return std::string(IsAngle(index) ? "angle " : "side ") + letter(index);
+    return std::string(isAngle(index) ? "angle " : "side ") + letter(index);
 }
 
 const char *caseName(Rule rule)
@@ -73,9 +73,7 @@ class Writer
 {
 public:
     explicit Writer(const CalculationRecord &record)
-        : m_record(record)
-        , m_in(record.read)
-        , m_out(record.solved)
+        : m_record(record), m_in(record.read), m_out(record.solved)
     {
     }
 
@@ -96,13 +94,13 @@ private:
     std::string side(double value) const { return workingNumber(value); }
     std::string number(int index, const Values &values) const
     {
-        return IsAngle(index) ? angle(values[index]) : side(values[index]);
+        return isAngle(index) ? angle(values[index]) : side(values[index]);
     }
     // A result as the drawing labels it.
     std::string result(int index) const
     {
         const std::string name = letter(index);
-        if (IsAngle(index))
+        if (isAngle(index))
             return name + " = " + shownAngle(m_record, m_out[index]);
         return name + " = " + figureValueText(m_out[index]);
     }
@@ -119,11 +117,11 @@ private:
     void add(const std::string &text, const std::string &formula = {},
              const std::string &resultText = {})
     {
-        m_section->steps.push_back({text, formula, resultText});
+        m_section->steps.push_back({ text, formula, resultText });
     }
     void section(const std::string &heading)
     {
-        m_working.sections.push_back({heading, {}});
+        m_working.sections.push_back({ heading, {} });
         m_section = &m_working.sections.back();
     }
     bool faultedHere() const { return !m_record.error.empty() && !m_record.caption; }
@@ -161,7 +159,7 @@ Working Writer::write()
                       "The error box said: "
                     + m_record.error + ".",
             {}, {});
-        add("Type a number such as 3 or 2" + core::DecimalSeparator()
+        add("Type a number such as 3 or 2" + core::decimalSeparator()
             + "5 (a 0 or an empty edit means the value is not given).");
         return m_working;
     }
@@ -186,7 +184,7 @@ void Writer::given()
 {
     section("Given");
     std::string list;
-    for (int index : {kSidea, kSideb, kSidec, kAngleA, kAngleB, kAngleC}) {
+    for (int index : { kSidea, kSideb, kSidec, kAngleA, kAngleB, kAngleC }) {
         if (m_in[index] == 0)
             continue;
         if (!list.empty())
@@ -206,9 +204,10 @@ bool Writer::solvedByRule() const
 {
     if (m_record.entry.action != Action::Solve || !m_record.caption || !m_record.error.empty())
         return false;
-    static const std::array<std::string, 5> solvedCaptions {
-            "SAS: Side Angle Side", "AAS: Angle Angle Side", "SSS: Side Side Side",
-            "ASA: Angle Side Angle", "SSA: Side Side Angle"};
+    static const std::array<std::string, 5> solvedCaptions{
+        "SAS: Side Angle Side", "AAS: Angle Angle Side", "SSS: Side Side Side",
+        "ASA: Angle Side Angle", "SSA: Side Side Angle"
+    };
     return std::find(solvedCaptions.begin(), solvedCaptions.end(), *m_record.caption)
             != solvedCaptions.end();
 }
@@ -242,14 +241,14 @@ void Writer::solving()
         return;
     case Action::ThreeAngles: {
         section("Three angles, no side");
-        const double sum = core::StoreDouble(static_cast<Extended>(m_in[kAngleC]) + m_in[kAngleA]
+        const double sum = core::storeDouble(static_cast<Extended>(m_in[kAngleC]) + m_in[kAngleA]
                                              + m_in[kAngleB]);
         const bool fits = m_record.caption
                 != std::optional<std::string>("Sum of 3 angles = 180 deg/pi radians: RESET");
         add("The three angles of a triangle make " + straight()
                     + ". Their sum, in radians and "
                       "rounded to three decimals, is compared with π rounded the same way, 3"
-                    + core::DecimalSeparator() + "142.",
+                    + core::decimalSeparator() + "142.",
             "C + A + B = " + workingNumber(m_in[kAngleC]) + " + " + workingNumber(m_in[kAngleA])
                     + " + " + workingNumber(m_in[kAngleB]) + " = " + workingNumber(sum)
                     + ", rounded " + core::roundedText(sum, 3));
@@ -321,7 +320,7 @@ void Writer::sas()
     const bool obtuse = static_cast<Extended>(v2) * v2
             > static_cast<Extended>(v1) * v1 + static_cast<Extended>(third) * third;
     const double acute =
-            obtuse ? core::StoreDouble(PiValue - static_cast<Extended>(opposite)) : opposite;
+            obtuse ? core::storeDouble(PiValue - static_cast<Extended>(opposite)) : opposite;
     add("The angle " + a2 + " opposite " + s2 + " from the law of sines:",
         "sin " + a2 + " = " + s2 + "·sin " + inc + " / " + s3 + " = " + side(v2) + "·sin "
                 + angle(vi) + " / " + side(third) + " = "
@@ -355,7 +354,7 @@ void Writer::aas()
     const Extended sum = static_cast<Extended>(vo) + vp;
     add("The two angles must leave room for a third:",
         o + " + " + p + " = " + angle(vo) + " + " + angle(vp) + " = "
-                + angle(core::StoreDouble(sum)));
+                + angle(core::storeDouble(sum)));
     if (sum > PiValue) {
         add("That is more than " + straight()
             + ": two angles of a triangle always make less, so no triangle has them. The status "
@@ -432,7 +431,7 @@ void Writer::asa()
     const Extended sum = static_cast<Extended>(v1) + v2;
     add("The two angles must leave room for a third:",
         g1 + " + " + g2 + " = " + angle(v1) + " + " + angle(v2) + " = "
-                + angle(core::StoreDouble(sum)));
+                + angle(core::storeDouble(sum)));
     if (sum > PiValue) {
         add("That is more than " + straight()
             + ": two angles of a triangle always make less, so no triangle has them. The status "
@@ -513,7 +512,7 @@ void Writer::ssa()
 
     const bool second = vo < vj && m_record.secondSolutionChecked;
     const double found = m_out[out[0]];
-    const double acute = second ? core::StoreDouble(PiValue - static_cast<Extended>(found)) : found;
+    const double acute = second ? core::storeDouble(PiValue - static_cast<Extended>(found)) : found;
     add("The angle " + gj + " opposite " + j + " from the law of sines:",
         "sin " + gj + " = " + j + "·sin " + g + " / " + o + " = " + side(vj) + "·sin " + angle(vg)
                 + " / " + side(vo) + " = " + workingNumber(std::sin(static_cast<Extended>(acute)))
@@ -589,7 +588,7 @@ void Writer::otherMeasures()
     };
     const double right = shownValue(static_cast<Extended>(PiValue) / 2 * f);
     double largest = 0;
-    for (double x : {A, B, C})
+    for (double x : { A, B, C })
         largest = std::max(largest, shownValue(x * f));
     const std::string byAngle = largest == right ? "right" : largest > right ? "obtuse" : "acute";
     const std::string ta = figureValueText(a), tb = figureValueText(b), tc = figureValueText(c);

@@ -2,18 +2,31 @@
 
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "core/working.h"
 #include "polygon/polygon_values.h"
+#include "polygon/polygon_working.h"
 #include "pythagoras/triple.h"
+#include "pythagoras/triple_working.h"
 #include "triangle/calculation.h"
+#include "triangle/working.h"
+#include "polygon/polygon_figure.h"
+#include "pythagoras/triple_figure.h"
+#include "triangle/figure.h"
 #include "ui/edit_rules.h"
+#include "ui/figure_export.h"
+#include "ui/on_exit.h"
+#include "ui/paint_box.h"
 #include "ui/start_up.h"
+#include "ui/tab_book.h"
 #include "ui/text_blocks.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <array>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -69,8 +82,18 @@ int usage(std::ostream &err, const QString &message, const QString &command = QS
     return kExitUsage;
 }
 
+// After a page's block, an empty line and how each of its values was found.
+const QCommandLineOption kWorking(QStringList{ QStringLiteral("working") },
+                                  QStringLiteral("Also prints, after the block, how each value "
+                                                 "was found: the working, step by step."));
+
+void writeWorking(std::ostream &out, const core::Working &working)
+{
+    out << '\n' << core::workingText(working);
+}
+
 // The help option without Qt's own --help-all: the commands take none of Qt's options.
-const QCommandLineOption kHelp(QStringList {QStringLiteral("h"), QStringLiteral("help")},
+const QCommandLineOption kHelp(QStringList{ QStringLiteral("h"), QStringLiteral("help") },
                                QStringLiteral("Displays this help."));
 
 // The parser's help, its usage line naming the program (and the command) as it is called.
@@ -92,16 +115,100 @@ QString asTyped(QString text)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Figures
+
+const QCommandLineOption kFigure(QStringList{ QStringLiteral("figure") },
+                                 QStringLiteral("Also writes the drawing to FILE, in the format "
+                                                "its extension names: .svg, .pdf, .png or .tex "
+                                                "(TikZ)."),
+                                 QStringLiteral("FILE"));
+const QCommandLineOption kPngScale(QStringList{ QStringLiteral("scale") },
+                                   QStringLiteral("Device pixels per layout pixel of a PNG "
+                                                  "figure: 1, 2 or 4 (1)."),
+                                   QStringLiteral("N"), QStringLiteral("1"));
+
+struct FigureRequest
+{
+    QString path;
+    int pngScale = 1;
+};
+
+// What --figure and --scale ask for. Throws UsageError.
+std::optional<FigureRequest> figureRequest(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(kFigure)) {
+        if (parser.isSet(kPngScale))
+            throw UsageError{ QStringLiteral("--scale is the scale of a PNG --figure") };
+        return std::nullopt;
+    }
+    FigureRequest request;
+    request.path = parser.value(kFigure);
+    const std::optional<FigureFormat> format = figureFormatOf(request.path);
+    if (!format)
+        throw UsageError{ QStringLiteral("cannot tell the format of '%1': name the figure .svg, "
+                                         ".pdf, .png or .tex")
+                                  .arg(request.path) };
+    if (parser.isSet(kPngScale)) {
+        const QString scale = parser.value(kPngScale);
+        if (*format != FigureFormat::Png)
+            throw UsageError{ QStringLiteral("--scale is the scale of a PNG --figure") };
+        if (scale != QStringLiteral("1") && scale != QStringLiteral("2")
+            && scale != QStringLiteral("4"))
+            throw UsageError{ QStringLiteral("--scale takes 1, 2 or 4, not '%1'").arg(scale) };
+        request.pngScale = scale.toInt();
+    }
+    return request;
+}
+
+// Started outside a desktop session, Qt warns that no runtime folder is set; the command line's
+// messages stay its own.
+QtMessageHandler g_otherMessages = nullptr;
+
+void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context,
+                                 const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    g_otherMessages(type, context, text);
+}
+
+// Writes the figure that make builds for the window's paint box: its size and its style (font
+// and colours) are the window's, read off a window that is made but never shown. Drawing needs
+// Qt's fonts and the window's palette, so an application is made on the offscreen platform when
+// none runs. Throws core::OutputError.
+void writeWindowFigure(const FigureRequest &request,
+                       const std::function<core::Figure(const TTabBook &window)> &make)
+{
+    static char program[] = "figurama";
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char *argv[] = { program, platformOption, offscreen, nullptr };
+    static int argc = 3;
+    std::optional<QApplication> application;
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        g_otherMessages = qInstallMessageHandler(withoutRuntimeFolderWarning);
+        application.emplace(argc, argv);
+        prepareApplication(*application);
+    }
+    const OnExit restoreMessages([&application] {
+        if (application)
+            qInstallMessageHandler(g_otherMessages);
+    });
+    const TTabBook window;
+    writeFigure(make(window), request.path, request.pngScale);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Triangles
 
-const QCommandLineOption kDegrees(QStringList {QStringLiteral("d"), QStringLiteral("degrees")},
+const QCommandLineOption kDegrees(QStringList{ QStringLiteral("d"), QStringLiteral("degrees") },
                                   QStringLiteral("Angles are typed and shown in degrees "
                                                  "(otherwise in radians)."));
 const QCommandLineOption kSecondSolution(
-        QStringList {QStringLiteral("second-solution")},
+        QStringList{ QStringLiteral("second-solution") },
         QStringLiteral("Two sides and an angle opposite one of them: the triangle with the "
                        "obtuse angle, where two triangles fit."));
-const QCommandLineOption kBatch(QStringList {QStringLiteral("batch")},
+const QCommandLineOption kBatch(QStringList{ QStringLiteral("batch") },
                                 QStringLiteral("Reads one triangle per line from the standard "
                                                "input: its values and options, as on the "
                                                "command line."));
@@ -109,85 +216,101 @@ const QCommandLineOption kBatch(QStringList {QStringLiteral("batch")},
 struct TriangleRequest
 {
     triangle::CalculationInput input;
+    bool working = false;
 };
 
 // "a=3" and the like: the quantity's letter, '=' and the text typed into its edit.
 void addValue(TriangleRequest &request, const QString &argument, std::array<bool, 6> &given)
 {
-    static const std::array<std::pair<QChar, int>, 6> kLetters {{{u'a', triangle::kSidea},
-                                                                 {u'b', triangle::kSideb},
-                                                                 {u'c', triangle::kSidec},
-                                                                 {u'A', triangle::kAngleA},
-                                                                 {u'B', triangle::kAngleB},
-                                                                 {u'C', triangle::kAngleC}}};
+    static const std::array<std::pair<QChar, int>, 6> kLetters{ { { u'a', triangle::kSidea },
+                                                                  { u'b', triangle::kSideb },
+                                                                  { u'c', triangle::kSidec },
+                                                                  { u'A', triangle::kAngleA },
+                                                                  { u'B', triangle::kAngleB },
+                                                                  { u'C', triangle::kAngleC } } };
     if (argument.size() >= 2 && argument[1] == u'=') {
         for (const auto &[letter, index] : kLetters) {
             if (argument[0] != letter)
                 continue;
             if (given[index - 1])
-                throw UsageError {QStringLiteral("%1 is given twice").arg(letter)};
+                throw UsageError{ QStringLiteral("%1 is given twice").arg(letter) };
             given[index - 1] = true;
             request.input.texts[index - 1] = utf8(asTyped(argument.mid(2)));
             return;
         }
     }
-    throw UsageError {QStringLiteral("'%1' is no value: give a side or an angle as a=3, b=4, "
+    throw UsageError{ QStringLiteral("'%1' is no value: give a side or an angle as a=3, b=4, "
                                      "c=5, A=0.5, B=1, C=1.2")
-                              .arg(argument)};
+                              .arg(argument) };
 }
 
-TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution)
+TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution,
+                                bool working)
 {
     TriangleRequest request;
+    request.working = working;
     request.input.degrees = degrees;
     request.input.secondSolution = secondSolution;
-    std::array<bool, 6> given {};
+    std::array<bool, 6> given{};
     for (const QString &value : values)
         addValue(request, value, given);
     return request;
 }
 
 // Solves as the window does from a fresh start, with the texts typed into the edits and the
-// boxes ticked, and writes the block its send would add to the memo. A second solution asked
-// for where only one triangle fits is said on err. Throws core::Error.
+// boxes ticked, and writes the block its send would add to the memo, after the figure when one
+// is asked for. A second solution asked for where only one triangle fits is said on err.
+// Throws core::Error.
 void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostream &err,
-                   const std::string &where)
+                   const std::string &where, const std::optional<FigureRequest> &figure = {})
 {
-    const triangle::Calculation done = triangle::Calculate(request.input);
+    const triangle::Calculation done = triangle::calculate(request.input);
     if (done.error)
         std::rethrow_exception(done.error);
-    const Lines block = TriangleBlock(triangleReport(done.caption.value_or(kFirstStatus),
-                                                     done.values, done.angleDisplayFactor,
-                                                     done.unitCaption));
+    const Lines block =
+            triangleBlock(triangleReport(done.caption.value_or(kFirstStatus), done.values,
+                                         done.angleDisplayFactor, done.unitCaption));
+    if (figure) {
+        writeWindowFigure(*figure, [&done](const TTabBook &window) {
+            const ui::TPaintBox &box = *window.PBTriangle;
+            return triangle::triangleDrawing(done.values, done.solved, done.angleDisplayFactor,
+                                             box.width(), box.height(), box.figureStyle())
+                    .figure;
+        });
+    }
     if (request.input.secondSolution && done.secondSolutionShown != true)
-        err << where << "these values admit only one triangle: --second-solution has no "
-                        "effect\n";
+        err << where
+            << "these values admit no second triangle: --second-solution has no "
+               "effect\n";
     write(out, block);
+    if (request.working)
+        writeWorking(out, triangle::triangleWorking(triangle::calculationRecord(done)));
 }
 
 // One line of a worksheet: its values and options, split at blanks.
-TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSolution)
+TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSolution,
+                            bool working)
 {
     static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
     QStringList values;
-    for (const QString &word :
-         QString::fromStdString(line).split(kBlanks, Qt::SkipEmptyParts)) {
-        if (kDegrees.names().contains(word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1))
-            && word.startsWith(u'-')) {
+    for (const QString &word : QString::fromStdString(line).split(kBlanks, Qt::SkipEmptyParts)) {
+        if (word == QStringLiteral("-d") || word == QStringLiteral("--degrees")) {
             degrees = true;
         } else if (word == QStringLiteral("--second-solution")) {
             secondSolution = true;
+        } else if (word == QStringLiteral("--working")) {
+            working = true;
         } else if (word.startsWith(u'-')) {
-            throw UsageError {QStringLiteral("unknown option '%1' in a line").arg(word)};
+            throw UsageError{ QStringLiteral("unknown option '%1' in a line").arg(word) };
         } else {
             values << word;
         }
     }
-    return triangleRequest(values, degrees, secondSolution);
+    return triangleRequest(values, degrees, secondSolution, working);
 }
 
 int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degrees,
-             bool secondSolution)
+             bool secondSolution, bool working)
 {
     int failed = 0;
     std::string line;
@@ -199,7 +322,7 @@ int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degree
             continue;
         const std::string where = "line " + std::to_string(number) + ": ";
         try {
-            solveTriangle(lineRequest(line, degrees, secondSolution), out, err, where);
+            solveTriangle(lineRequest(line, degrees, secondSolution, working), out, err, where);
         } catch (const UsageError &error) {
             ++failed;
             err << where << utf8(error.message) << '\n';
@@ -227,6 +350,9 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
     parser.addOption(kDegrees);
     parser.addOption(kSecondSolution);
     parser.addOption(kBatch);
+    parser.addOption(kWorking);
+    parser.addOption(kFigure);
+    parser.addOption(kPngScale);
     parser.addPositionalArgument(QStringLiteral("values"),
                                  QStringLiteral("Up to three of a=TEXT, b=TEXT, c=TEXT, A=TEXT, "
                                                 "B=TEXT, C=TEXT (more give \"Too many "
@@ -244,11 +370,15 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
         if (!parser.positionalArguments().isEmpty())
             return usage(err, QStringLiteral("--batch reads its values from the standard input"),
                          kTriangle);
-        return runBatch(in, out, err, degrees, secondSolution);
+        if (parser.isSet(kFigure) || parser.isSet(kPngScale))
+            return usage(err, QStringLiteral("--batch writes no figure"), kTriangle);
+        return runBatch(in, out, err, degrees, secondSolution, parser.isSet(kWorking));
     }
     try {
-        solveTriangle(triangleRequest(parser.positionalArguments(), degrees, secondSolution), out,
-                      err, utf8(kProgram) + ": ");
+        const std::optional<FigureRequest> figure = figureRequest(parser);
+        solveTriangle(triangleRequest(parser.positionalArguments(), degrees, secondSolution,
+                                      parser.isSet(kWorking)),
+                      out, err, utf8(kProgram) + ": ", figure);
     } catch (const UsageError &error) {
         return usage(err, error.message, kTriangle);
     } catch (const core::Error &error) {
@@ -269,18 +399,19 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
             "page does, and prints the block its \"Send to Last Page\" button adds to the\n"
             "memo."));
     parser.addOption(kHelp);
-    const QCommandLineOption sides(QStringList {QStringLiteral("n"), QStringLiteral("sides")},
+    const QCommandLineOption sides(QStringList{ QStringLiteral("n"), QStringLiteral("sides") },
                                    QStringLiteral("The number of sides, 3 to 999 (3)."),
                                    QStringLiteral("N"), QStringLiteral("3"));
-    const QCommandLineOption length(QStringList {QStringLiteral("l"), QStringLiteral("length")},
+    const QCommandLineOption length(QStringList{ QStringLiteral("l"), QStringLiteral("length") },
                                     QStringLiteral("The length of each side, at most 5 "
                                                    "characters (1)."),
                                     QStringLiteral("L"), QStringLiteral("1"));
-    const QCommandLineOption inscribed(QStringList {QStringLiteral("inscribed")},
+    const QCommandLineOption inscribed(QStringList{ QStringLiteral("inscribed") },
                                        QStringLiteral("Draws the inscribed circle in the figure."));
-    const QCommandLineOption circumscribed(QStringList {QStringLiteral("circumscribed")},
-                                           QStringLiteral("Draws the circumscribed circle in the figure."));
-    parser.addOptions({sides, length, inscribed, circumscribed});
+    const QCommandLineOption circumscribed(
+            QStringList{ QStringLiteral("circumscribed") },
+            QStringLiteral("Draws the circumscribed circle in the figure."));
+    parser.addOptions({ sides, length, inscribed, circumscribed, kFigure, kPngScale, kWorking });
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kPolygon);
     if (parser.isSet(kHelp)) {
@@ -294,8 +425,8 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
                      kPolygon);
 
     // The count as its spin edit holds it once left, the length as its edit holds it.
-    std::string sidesText =
-            utf8(spinTextOnLeaving(asTyped(parser.value(sides)), kFewestSides, polygon::kMostSides));
+    std::string sidesText = utf8(
+            spinTextOnLeaving(asTyped(parser.value(sides)), kFewestSides, polygon::kMostSides));
     const QString typedLength = asTyped(parser.value(length));
     if (typedLength.size() > kSideLengthCharacters)
         return usage(err,
@@ -305,15 +436,41 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
                              .arg(typedLength),
                      kPolygon);
     std::string lengthText = utf8(typedLength);
+    std::optional<FigureRequest> figure;
+    try {
+        figure = figureRequest(parser);
+    } catch (const UsageError &error) {
+        return usage(err, error.message, kPolygon);
+    }
+    polygon::UpdateRecord record;
+    record.updated = true;
+    record.countText = sidesText;
+    record.lengthText = lengthText;
     try {
         const auto count = polygon::readSideCount(sidesText);
         if (count.correctedText)
             sidesText = *count.correctedText;
+        record.n = count.value;
+        record.countCorrected = count.correctedText.has_value();
         const auto read = polygon::readSideLength(lengthText, count.value);
         if (read.correctedText)
             lengthText = *read.correctedText;
+        record.l = read.value;
+        record.lengthCorrected = read.correctedText.has_value();
         const polygon::Captions captions = polygon::polygonCaptions(count.value, read.value);
-        write(out, PolygonBlock(polygonReport(captions, sidesText, lengthText)));
+        const Lines block = polygonBlock(polygonReport(captions, sidesText, lengthText));
+        if (figure) {
+            // The drawing reads the count's text, and the circles as the boxes are ticked.
+            writeWindowFigure(*figure, [&](const TTabBook &window) {
+                const ui::TPaintBox &box = *window.PBPoly;
+                return polygon::polygonFigure(sidesText, box.width(), box.height(),
+                                              parser.isSet(circumscribed), parser.isSet(inscribed),
+                                              box.figureStyle());
+            });
+        }
+        write(out, block);
+        if (parser.isSet(kWorking))
+            writeWorking(out, polygon::polygonWorking(record));
     } catch (const core::Error &error) {
         err << boxMessage(error) << '\n';
         return kExitFailure;
@@ -332,13 +489,13 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
             "page does, and prints the block its \"Send to Last Page\" button adds to the\n"
             "memo."));
     parser.addOption(kHelp);
-    const QCommandLineOption u(QStringList {QStringLiteral("u")},
+    const QCommandLineOption u(QStringList{ QStringLiteral("u") },
                                QStringLiteral("The generator u, 1 to 999 (1)."),
                                QStringLiteral("U"), QStringLiteral("1"));
-    const QCommandLineOption v(QStringList {QStringLiteral("v")},
+    const QCommandLineOption v(QStringList{ QStringLiteral("v") },
                                QStringLiteral("The generator v, 1 to 999 (1)."),
                                QStringLiteral("V"), QStringLiteral("1"));
-    parser.addOptions({u, v});
+    parser.addOptions({ u, v, kFigure, kPngScale, kWorking });
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kTriple);
     if (parser.isSet(kHelp)) {
@@ -355,6 +512,12 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
             utf8(spinTextOnLeaving(asTyped(parser.value(u)), kFewestGenerator, kMostGenerator));
     std::string vText =
             utf8(spinTextOnLeaving(asTyped(parser.value(v)), kFewestGenerator, kMostGenerator));
+    std::optional<FigureRequest> figure;
+    try {
+        figure = figureRequest(parser);
+    } catch (const UsageError &error) {
+        return usage(err, error.message, kTriple);
+    }
     try {
         const pythagoras::GeneratorReading readU = pythagoras::readGenerator(uText);
         if (readU.correctedText)
@@ -362,8 +525,25 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
         const pythagoras::GeneratorReading readV = pythagoras::readGenerator(vText);
         if (readV.correctedText)
             vText = *readV.correctedText;
-        const pythagoras::Triple triple = pythagoras::tripleFromGenerators(readU.value, readV.value);
-        write(out, TripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares));
+        const pythagoras::Triple triple =
+                pythagoras::tripleFromGenerators(readU.value, readV.value);
+        const Lines block =
+                tripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares);
+        if (figure) {
+            writeWindowFigure(*figure, [&triple](const TTabBook &window) {
+                const ui::TPaintBox &box = *window.PBTriple;
+                return pythagoras::tripleFigure(triple, box.width(), box.height(),
+                                                box.figureStyle());
+            });
+        }
+        write(out, block);
+        if (parser.isSet(kWorking)) {
+            pythagoras::UpdateRecord record;
+            record.updated = true;
+            record.u = readU.value;
+            record.v = readV.value;
+            writeWorking(out, pythagoras::tripleWorking(record));
+        }
     } catch (const core::Error &error) {
         err << boxMessage(error) << '\n';
         return kExitFailure;
@@ -382,11 +562,16 @@ QString programDescription()
             "Commands (see figurama COMMAND --help):\n"
             "  triangle   solve a triangle from three of its sides and angles:\n"
             "               figurama triangle a=3 b=4 c=5 --degrees\n"
+            "               figurama triangle b=26 a=20 A=48 --degrees --second-solution\n"
             "               figurama triangle --batch < worksheet.txt\n"
             "  polygon    name and measure a regular polygon:\n"
             "               figurama polygon --sides 7 --length 1\n"
             "  triple     a Pythagorean triple from two generators:\n"
             "               figurama triple --u 3 --v 2\n"
+            "\n"
+            "With --figure FILE a command also writes the page's drawing, as SVG, PDF, PNG\n"
+            "(--scale 1, 2 or 4) or TikZ, by the file's extension (.svg, .pdf, .png, .tex):\n"
+            "  figurama triple --u 3 --v 2 --figure triple.tex\n"
             "\n"
             "Exit status: 0 when all went well; 1 when a value could not be computed (the\n"
             "error box's message is printed) or a line of --batch failed; 2 for a wrong\n"
@@ -395,9 +580,9 @@ QString programDescription()
 
 bool isHelpOrVersion(const QString &argument)
 {
-    static const QStringList kNames {QStringLiteral("-h"), QStringLiteral("--help"),
+    static const QStringList kNames{ QStringLiteral("-h"), QStringLiteral("--help"),
                                      QStringLiteral("-?"), QStringLiteral("--help-all"),
-                                     QStringLiteral("-v"), QStringLiteral("--version")};
+                                     QStringLiteral("-v"), QStringLiteral("--version") };
     return kNames.contains(argument);
 }
 
@@ -420,7 +605,7 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
                    std::ostream &err)
 {
     // Values are typed with the user's decimal symbol, as in the window.
-    core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    core::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
     const QString command = arguments.value(1);
     // Each command parses its own options; its name stands where the program's name stood.
@@ -437,11 +622,11 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
     QCommandLineParser parser;
     parser.setApplicationDescription(programDescription());
     parser.addOption(kHelp);
-    const QCommandLineOption version(QStringList {QStringLiteral("v"), QStringLiteral("version")},
+    const QCommandLineOption version(QStringList{ QStringLiteral("v"), QStringLiteral("version") },
                                      QStringLiteral("Displays the version."));
     parser.addOption(version);
     parser.addOption(QCommandLineOption(
-            QStringList {QStringLiteral("scale")},
+            QStringList{ QStringLiteral("scale") },
             QStringLiteral("Opens the window at this scale, from 1 to 4 (1.5, 2, 3 for a "
                            "classroom projector), or at the largest that fits the screen."),
             QStringLiteral("factor")));
@@ -449,7 +634,7 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
                                  QStringLiteral("triangle, polygon or triple, with its values "
                                                 "and options."),
                                  QStringLiteral("[command [values and options]]"));
-    if (!parser.parse(QStringList {kProgram} + arguments.mid(1)))
+    if (!parser.parse(QStringList{ kProgram } + arguments.mid(1)))
         return usage(err, parser.errorText());
     if (parser.isSet(kHelp)) {
         out << helpText(parser);
@@ -460,9 +645,10 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
         return kExitSuccess;
     }
     if (!command.startsWith(u'-'))
-        return usage(err, QStringLiteral("unknown command '%1': the commands are triangle, "
-                                         "polygon and triple")
-                                  .arg(command));
+        return usage(err,
+                     QStringLiteral("unknown command '%1': the commands are triangle, "
+                                    "polygon and triple")
+                             .arg(command));
     return usage(err, QStringLiteral("a command comes first, before its options"));
 }
 

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 namespace reference {
@@ -18,9 +19,17 @@ std::string asShown(const std::string &message)
     return message.substr(0, message.find('\0'));
 }
 
+std::uint64_t bitsOf(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+// The same bits: a negative zero is not a zero, and a NaN is itself.
 bool sameDouble(double a, double b)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return bitsOf(a) == bitsOf(b);
 }
 
 } // namespace
@@ -28,7 +37,7 @@ bool sameDouble(double a, double b)
 // Why the production reading of the text differs from the reference, or empty when it does not.
 std::string numberMismatch(const std::string &text)
 {
-    const NumberOutcome expected = number(text, core::DecimalSeparator());
+    const NumberOutcome expected = number(text, core::decimalSeparator());
     std::string got;
     try {
         const double value = core::ParseNumber(text);
@@ -46,7 +55,7 @@ std::string numberMismatch(const std::string &text)
             || e.kind() != core::FloatingPointError::Kind::Overflow)
             got = std::string("the fault ") + e.what();
     }
-    const std::optional<double> tried = core::TryParseNumber(text);
+    const std::optional<double> tried = core::tryParseNumber(text);
     const bool tryAgrees = expected.kind == NumberOutcome::Kind::Value
             ? tried && sameDouble(*tried, expected.value)
             : !tried;
@@ -75,10 +84,10 @@ std::string integerMismatch(const std::string &text)
         else if (e.what() != asShown(notAnIntegerMessage(text)))
             got = std::string("the message ") + e.what();
     }
-    if (got.empty() && core::TryParseInteger(text) == expected)
+    if (got.empty() && core::tryParseInteger(text) == expected)
         return {};
     return "ParseInteger gave " + (got.empty() ? "the expected" : got) + ", TryParseInteger "
-            + (core::TryParseInteger(text) == expected ? "agreed" : "did not") + "; expected "
+            + (core::tryParseInteger(text) == expected ? "agreed" : "did not") + "; expected "
             + (expected ? std::to_string(*expected) : "a conversion error");
 }
 

@@ -19,7 +19,7 @@ using namespace triangle;
 
 namespace {
 
-const double kDegree = core::StoreDouble(static_cast<core::Extended>(PiValue) / 180);
+const double kDegree = core::storeDouble(static_cast<core::Extended>(PiValue) / 180);
 
 // A calculation as the page runs it, from the six texts in reading order (a, C, b, A, c, B).
 CalculationRecord calculate(const std::array<const char *, 6> &texts, bool degrees,
@@ -30,7 +30,7 @@ CalculationRecord calculate(const std::array<const char *, 6> &texts, bool degre
         input.texts[i] = texts[i];
     input.degrees = degrees;
     input.secondSolution = secondSolution;
-    const Calculation done = Calculate(input);
+    const Calculation done = calculate(input);
     CalculationRecord record = calculationRecord(done);
     if (done.error) {
         // What the page's guard adds: the message of the error box.
@@ -66,7 +66,7 @@ bool hasResult(const core::Working &working, const std::string &result)
 
 const char *letterOf(int index)
 {
-    static const char *const letters[] = {"", "a", "C", "b", "A", "c", "B"};
+    static const char *const letters[] = { "", "a", "C", "b", "A", "c", "B" };
     return letters[index];
 }
 
@@ -74,7 +74,7 @@ const char *letterOf(int index)
 std::string shownOnDrawing(const CalculationRecord &record, int index)
 {
     const double value = record.solved[index];
-    if (!IsAngle(index))
+    if (!isAngle(index))
         return figureValueText(value);
     return figureValueText(value * static_cast<core::Extended>(record.angleDisplayFactor))
             + (record.degrees ? "°" : " rad");
@@ -96,177 +96,177 @@ struct Row
 // Angles 80, 50 and 40 degrees and sides 7, 6 and 5, given as each mask needs them; every rule
 // accepts its share of them, whether or not the whole set is one triangle.
 const Row kRows[] = {
-        {"mask7_ASA",
-         {"0", "0", "0", "80", "5", "50"},
-         true,
-         false,
-         {"The case is ASA", "law of sines", "C = 180° − A − B = 180° − 80° − 50° = 50°"}},
-        {"mask11_SSA_one",
-         {"0", "0", "6", "0", "5", "50"},
-         true,
-         false,
-         {"The case is SSA", "h = c·sin B = 5·sin 50°", "exactly one triangle fits",
-          "law of cosines"}},
-        {"mask13_AAS",
-         {"0", "0", "6", "80", "0", "50"},
-         true,
-         false,
-         {"The case is AAS", "a = b·sin A / sin B = 6·sin 80° / sin 50°"}},
-        {"mask14_SAS",
-         {"0", "0", "6", "80", "5", "0"},
-         true,
-         false,
-         {"The case is SAS", "a² = b² + c² − 2·b·c·cos A = 6² + 5² − 2·6·5·cos 80°",
-          "law of sines"}},
-        {"mask19_AAS", {"0", "40", "0", "0", "5", "50"}, true, false, {"The case is AAS"}},
-        {"mask22_AAS", {"0", "40", "0", "80", "5", "0"}, true, false, {"The case is AAS"}},
-        {"mask23_AAS_replaces_B",
-         {"0", "40", "0", "80", "5", "50"},
-         true,
-         false,
-         {"The case is AAS", "the typed B = 50° is replaced"}},
-        {"mask25_AAS", {"0", "40", "6", "0", "0", "50"}, true, false, {"The case is AAS"}},
-        {"mask26_SSA_two",
-         {"0", "40", "6", "0", "5", "0"},
-         true,
-         false,
-         {"The case is SSA", "two triangles fit", "\"Click: 2nd solution.\"",
-          "not ticked, so this is the acute one"}},
-        {"mask26_SSA_second",
-         {"0", "40", "6", "0", "5", "0"},
-         true,
-         true,
-         {"ticked, so this is the obtuse one", "the second solution is its supplement"}},
-        {"mask28_ASA", {"0", "40", "6", "80", "0", "0"}, true, false, {"The case is ASA"}},
-        {"mask29_AAS_replaces_A",
-         {"0", "40", "6", "80", "0", "50"},
-         true,
-         false,
-         {"the typed A = 80° is replaced"}},
-        {"mask35_SAS", {"7", "0", "0", "0", "5", "50"}, true, false, {"The case is SAS"}},
-        {"mask37_AAS", {"7", "0", "0", "80", "0", "50"}, true, false, {"The case is AAS"}},
-        {"mask38_SSA",
-         {"7", "0", "0", "80", "5", "0"},
-         true,
-         false,
-         {"The case is SSA", "exactly one triangle fits"}},
-        {"mask41_SSA_two", {"7", "0", "6", "0", "0", "50"}, true, false, {"two triangles fit"}},
-        {"mask42_SSS",
-         {"7", "0", "6", "0", "5", "0"},
-         true,
-         false,
-         {"The case is SSS", "cos C = (b² + a² − c²) / (2·a·b) = (6² + 7² − 5²) / (2·7·6)"}},
-        {"mask44_SSA",
-         {"7", "0", "6", "80", "0", "0"},
-         true,
-         false,
-         {"The case is SSA", "exactly one triangle fits"}},
-        {"mask49_ASA", {"7", "40", "0", "0", "0", "50"}, true, false, {"The case is ASA"}},
-        {"mask50_SSA_two", {"7", "40", "0", "0", "5", "0"}, true, false, {"two triangles fit"}},
-        {"mask52_AAS", {"7", "40", "0", "80", "0", "0"}, true, false, {"The case is AAS"}},
-        {"mask53_AAS_replaces_C",
-         {"7", "40", "0", "80", "0", "50"},
-         true,
-         false,
-         {"the typed C = 40° is replaced"}},
-        {"mask56_SAS", {"7", "40", "6", "0", "0", "0"}, true, false, {"The case is SAS"}},
-        {"radians_SAS",
-         {"3", "1.5707963267949", "4", "0", "0", "0"},
-         false,
-         false,
-         {"Angles are read in radians", "cos 1.5708",
-          "A = π − C − B = 3.14159 − 1.5708 − 0.927295"}},
-        // The program's own rules where a textbook shortcut would go wrong.
-        {"SAS_obtuse_angle",
-         {"0", "0", "1", "30", "10", "0"},
-         true,
-         false,
-         {"c² = 100 is more than", "so C is obtuse", "compares the squares of the sides first"}},
-        {"SSS_flat",
-         {"1", "0", "2", "0", "3", "0"},
-         true,
-         false,
-         {"add up exactly to the third", "accepts this flat triangle", "The triangle is flat"}},
-        // Refusals: what is wrong, in words, and no results.
-        {"SSA_below_height",
-         {"4", "0", "10", "30", "0", "0"},
-         true,
-         false,
-         {"a = 4 is shorter than h = 5", "no triangle exists", "Second side too short: RESET"},
-         false},
-        {"SSA_obtuse_shorter",
-         {"5", "0", "4.5", "0", "0", "120"},
-         true,
-         false,
-         {"B is a right or obtuse angle", "b = 4.5 is not longer than a = 5",
-          "The height test alone would let this through"},
-         false},
-        {"SSS_refused",
-         {"1", "0", "2", "0", "4", "0"},
-         true,
-         false,
-         {"longer than the other two together", "Sum of 2 sides > third side"},
-         false},
-        {"AAS_refused",
-         {"1", "0", "0", "100", "0", "90"},
-         true,
-         false,
-         {"A + B = 100° + 90° = 190°", "\"2 angles > 180 degrees(pi radians)\""},
-         false},
-        {"ASA_refused",
-         {"0", "0", "0", "100", "2", "90"},
-         true,
-         false,
-         {"\"2 angles > 180 degrees(pi radians): RESET\""},
-         false},
-        {"ASA_zero_third_angle",
-         {"0", "0", "0", "90", "1", "90"},
-         true,
-         false,
-         {"C = 180° − A − B = 180° − 90° − 90° = 0°", "would divide by sin 0 = 0",
-          "\"Floating point division by zero.\""},
-         false},
-        {"three_angles_wrong_sum",
-         {"0", "60", "0", "60", "0", "61"},
-         true,
-         false,
-         {"rounded 3.159", "no triangle has these three angles"},
-         false},
-        {"three_angles_no_side",
-         {"0", "60", "0", "60", "0", "60"},
-         true,
-         false,
-         {"angles fix only the shape", "Give one side as well"},
-         false},
-        {"too_many",
-         {"3", "0", "4", "30", "5", "0"},
-         true,
-         false,
-         {"4 values are given", "Too many values", "\"Reset Values\""},
-         false},
-        {"too_few",
-         {"3", "0", "4", "0", "0", "0"},
-         true,
-         false,
-         {"2 values are given", "give 1 more", "at least one of the three must be a side"},
-         false},
-        {"not_a_number",
-         {"3", "0", "x4", "0", "5", "0"},
-         true,
-         false,
-         {"The text of side b is not a number", "'x4' is not a valid floating point value"},
-         false},
-        {"too_large_to_hold",
-         {"1e400", "0", "4", "0", "5", "0"},
-         true,
-         false,
-         {"The text of side a is a number too large to hold", "Floating point overflow"},
-         false},
-        {"too_large_for_the_line",
-         {"3000000", "0", "3000000", "0", "3000000", "0"},
-         true,
-         false,
-         {"It was not rewritten: a value is too large", "Invalid floating point operation"}},
+    { "mask7_ASA",
+      { "0", "0", "0", "80", "5", "50" },
+      true,
+      false,
+      { "The case is ASA", "law of sines", "C = 180° − A − B = 180° − 80° − 50° = 50°" } },
+    { "mask11_SSA_one",
+      { "0", "0", "6", "0", "5", "50" },
+      true,
+      false,
+      { "The case is SSA", "h = c·sin B = 5·sin 50°", "exactly one triangle fits",
+        "law of cosines" } },
+    { "mask13_AAS",
+      { "0", "0", "6", "80", "0", "50" },
+      true,
+      false,
+      { "The case is AAS", "a = b·sin A / sin B = 6·sin 80° / sin 50°" } },
+    { "mask14_SAS",
+      { "0", "0", "6", "80", "5", "0" },
+      true,
+      false,
+      { "The case is SAS", "a² = b² + c² − 2·b·c·cos A = 6² + 5² − 2·6·5·cos 80°",
+        "law of sines" } },
+    { "mask19_AAS", { "0", "40", "0", "0", "5", "50" }, true, false, { "The case is AAS" } },
+    { "mask22_AAS", { "0", "40", "0", "80", "5", "0" }, true, false, { "The case is AAS" } },
+    { "mask23_AAS_replaces_B",
+      { "0", "40", "0", "80", "5", "50" },
+      true,
+      false,
+      { "The case is AAS", "the typed B = 50° is replaced" } },
+    { "mask25_AAS", { "0", "40", "6", "0", "0", "50" }, true, false, { "The case is AAS" } },
+    { "mask26_SSA_two",
+      { "0", "40", "6", "0", "5", "0" },
+      true,
+      false,
+      { "The case is SSA", "two triangles fit", "\"Click: 2nd solution.\"",
+        "not ticked, so this is the acute one" } },
+    { "mask26_SSA_second",
+      { "0", "40", "6", "0", "5", "0" },
+      true,
+      true,
+      { "ticked, so this is the obtuse one", "the second solution is its supplement" } },
+    { "mask28_ASA", { "0", "40", "6", "80", "0", "0" }, true, false, { "The case is ASA" } },
+    { "mask29_AAS_replaces_A",
+      { "0", "40", "6", "80", "0", "50" },
+      true,
+      false,
+      { "the typed A = 80° is replaced" } },
+    { "mask35_SAS", { "7", "0", "0", "0", "5", "50" }, true, false, { "The case is SAS" } },
+    { "mask37_AAS", { "7", "0", "0", "80", "0", "50" }, true, false, { "The case is AAS" } },
+    { "mask38_SSA",
+      { "7", "0", "0", "80", "5", "0" },
+      true,
+      false,
+      { "The case is SSA", "exactly one triangle fits" } },
+    { "mask41_SSA_two", { "7", "0", "6", "0", "0", "50" }, true, false, { "two triangles fit" } },
+    { "mask42_SSS",
+      { "7", "0", "6", "0", "5", "0" },
+      true,
+      false,
+      { "The case is SSS", "cos C = (b² + a² − c²) / (2·a·b) = (6² + 7² − 5²) / (2·7·6)" } },
+    { "mask44_SSA",
+      { "7", "0", "6", "80", "0", "0" },
+      true,
+      false,
+      { "The case is SSA", "exactly one triangle fits" } },
+    { "mask49_ASA", { "7", "40", "0", "0", "0", "50" }, true, false, { "The case is ASA" } },
+    { "mask50_SSA_two", { "7", "40", "0", "0", "5", "0" }, true, false, { "two triangles fit" } },
+    { "mask52_AAS", { "7", "40", "0", "80", "0", "0" }, true, false, { "The case is AAS" } },
+    { "mask53_AAS_replaces_C",
+      { "7", "40", "0", "80", "0", "50" },
+      true,
+      false,
+      { "the typed C = 40° is replaced" } },
+    { "mask56_SAS", { "7", "40", "6", "0", "0", "0" }, true, false, { "The case is SAS" } },
+    { "radians_SAS",
+      { "3", "1.5707963267949", "4", "0", "0", "0" },
+      false,
+      false,
+      { "Angles are read in radians", "cos 1.5708",
+        "A = π − C − B = 3.14159 − 1.5708 − 0.927295" } },
+    // The program's own rules where a textbook shortcut would go wrong.
+    { "SAS_obtuse_angle",
+      { "0", "0", "1", "30", "10", "0" },
+      true,
+      false,
+      { "c² = 100 is more than", "so C is obtuse", "compares the squares of the sides first" } },
+    { "SSS_flat",
+      { "1", "0", "2", "0", "3", "0" },
+      true,
+      false,
+      { "add up exactly to the third", "accepts this flat triangle", "The triangle is flat" } },
+    // Refusals: what is wrong, in words, and no results.
+    { "SSA_below_height",
+      { "4", "0", "10", "30", "0", "0" },
+      true,
+      false,
+      { "a = 4 is shorter than h = 5", "no triangle exists", "Second side too short: RESET" },
+      false },
+    { "SSA_obtuse_shorter",
+      { "5", "0", "4.5", "0", "0", "120" },
+      true,
+      false,
+      { "B is a right or obtuse angle", "b = 4.5 is not longer than a = 5",
+        "The height test alone would let this through" },
+      false },
+    { "SSS_refused",
+      { "1", "0", "2", "0", "4", "0" },
+      true,
+      false,
+      { "longer than the other two together", "Sum of 2 sides > third side" },
+      false },
+    { "AAS_refused",
+      { "1", "0", "0", "100", "0", "90" },
+      true,
+      false,
+      { "A + B = 100° + 90° = 190°", "\"2 angles > 180 degrees(pi radians)\"" },
+      false },
+    { "ASA_refused",
+      { "0", "0", "0", "100", "2", "90" },
+      true,
+      false,
+      { "\"2 angles > 180 degrees(pi radians): RESET\"" },
+      false },
+    { "ASA_zero_third_angle",
+      { "0", "0", "0", "90", "1", "90" },
+      true,
+      false,
+      { "C = 180° − A − B = 180° − 90° − 90° = 0°", "would divide by sin 0 = 0",
+        "\"Floating point division by zero.\"" },
+      false },
+    { "three_angles_wrong_sum",
+      { "0", "60", "0", "60", "0", "61" },
+      true,
+      false,
+      { "rounded 3.159", "no triangle has these three angles" },
+      false },
+    { "three_angles_no_side",
+      { "0", "60", "0", "60", "0", "60" },
+      true,
+      false,
+      { "angles fix only the shape", "Give one side as well" },
+      false },
+    { "too_many",
+      { "3", "0", "4", "30", "5", "0" },
+      true,
+      false,
+      { "4 values are given", "Too many values", "\"Reset Values\"" },
+      false },
+    { "too_few",
+      { "3", "0", "4", "0", "0", "0" },
+      true,
+      false,
+      { "2 values are given", "give 1 more", "at least one of the three must be a side" },
+      false },
+    { "not_a_number",
+      { "3", "0", "x4", "0", "5", "0" },
+      true,
+      false,
+      { "The text of side b is not a number", "'x4' is not a valid floating point value" },
+      false },
+    { "too_large_to_hold",
+      { "1e400", "0", "4", "0", "5", "0" },
+      true,
+      false,
+      { "The text of side a is a number too large to hold", "Floating point overflow" },
+      false },
+    { "too_large_for_the_line",
+      { "3000000", "0", "3000000", "0", "3000000", "0" },
+      true,
+      false,
+      { "It was not rewritten: a value is too large", "Invalid floating point operation" } },
 };
 
 class TriangleWorkingTest : public testing::TestWithParam<Row>
@@ -314,28 +314,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, TriangleWorkingTest, testing::ValuesIn(kRows),
 // Worked by hand: the results a reader checks against the drawing.
 TEST(TriangleWorking, ResultsAreTheDrawingsLabels)
 {
-    const core::Working sss = triangleWorking(calculate({"3", "0", "4", "0", "5", "0"}, true));
+    const core::Working sss = triangleWorking(calculate({ "3", "0", "4", "0", "5", "0" }, true));
     EXPECT_TRUE(hasResult(sss, "C = 90°"));
     EXPECT_TRUE(hasResult(sss, "B = 53.13°"));
     EXPECT_TRUE(hasResult(sss, "A = 36.87°"));
 
-    const core::Working ssa = triangleWorking(calculate({"6", "0", "10", "30", "0", "0"}, true));
+    const core::Working ssa = triangleWorking(calculate({ "6", "0", "10", "30", "0", "0" }, true));
     EXPECT_TRUE(hasResult(ssa, "B = 56.44°"));
     EXPECT_TRUE(hasResult(ssa, "c = 11.98"));
     const core::Working second =
-            triangleWorking(calculate({"6", "0", "10", "30", "0", "0"}, true, true));
+            triangleWorking(calculate({ "6", "0", "10", "30", "0", "0" }, true, true));
     EXPECT_TRUE(hasResult(second, "B = 123.56°"));
     EXPECT_TRUE(hasResult(second, "c = 5.34"));
 
-    const core::Working radians = triangleWorking(calculate({"3", "0", "4", "0", "5", "0"}, false));
+    const core::Working radians =
+            triangleWorking(calculate({ "3", "0", "4", "0", "5", "0" }, false));
     EXPECT_TRUE(hasResult(radians, "C = 1.57 rad"));
 }
 
 TEST(TriangleWorking, NumbersUseThePagesDecimalSymbol)
 {
-    core::SetDecimalSeparator(",");
-    const std::string plain = text(calculate({"3", "0", "4", "0", "5", "0"}, true));
-    core::SetDecimalSeparator(".");
+    core::setDecimalSeparator(",");
+    const std::string plain = text(calculate({ "3", "0", "4", "0", "5", "0" }, true));
+    core::setDecimalSeparator(".");
     EXPECT_NE(plain.find("B = 53,13°"), std::string::npos) << plain;
     EXPECT_NE(plain.find("cos B = (c² + a² − b²) / (2·a·c) = (5² + 3² − 4²) / (2·3·5) = 0,6"),
               std::string::npos)
@@ -388,27 +389,28 @@ TEST_P(OtherMeasuresTest, AgreeWithIndependentFormulas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Triangles, OtherMeasuresTest,
-                         testing::Values(Measures {"right_3_4_5",
-                                                   {"3", "0", "4", "0", "5", "0"},
-                                                   "a right, scalene triangle"},
-                                         Measures {"equilateral",
-                                                   {"2", "0", "2", "0", "2", "0"},
-                                                   "an acute, equilateral triangle"},
-                                         Measures {"obtuse_SAS",
-                                                   {"0", "0", "1", "30", "10", "0"},
-                                                   "an obtuse, scalene triangle"},
-                                         Measures {"isosceles_SAS",
-                                                   {"5", "40", "5", "0", "0", "0"},
-                                                   "an acute, isosceles triangle"},
-                                         Measures {"thin",
-                                                   {"1", "0", "1", "0", "1.999", "0"},
-                                                   "an obtuse, isosceles triangle"}),
+                         testing::Values(Measures{ "right_3_4_5",
+                                                   { "3", "0", "4", "0", "5", "0" },
+                                                   "a right, scalene triangle" },
+                                         Measures{ "equilateral",
+                                                   { "2", "0", "2", "0", "2", "0" },
+                                                   "an acute, equilateral triangle" },
+                                         Measures{ "obtuse_SAS",
+                                                   { "0", "0", "1", "30", "10", "0" },
+                                                   "an obtuse, scalene triangle" },
+                                         Measures{ "isosceles_SAS",
+                                                   { "5", "40", "5", "0", "0", "0" },
+                                                   "an acute, isosceles triangle" },
+                                         Measures{ "thin",
+                                                   { "1", "0", "1", "0", "1.999", "0" },
+                                                   "an obtuse, isosceles triangle" }),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OtherMeasures, KnownValuesOfTheRightTriangle)
 {
-    const core::Working working = triangleWorking(calculate({"3", "0", "4", "0", "5", "0"}, true));
-    for (const char *result : {"P = 12", "Area = 6", "r = 1", "R = 2.5"})
+    const core::Working working =
+            triangleWorking(calculate({ "3", "0", "4", "0", "5", "0" }, true));
+    for (const char *result : { "P = 12", "Area = 6", "r = 1", "R = 2.5" })
         EXPECT_TRUE(hasResult(working, result)) << result;
     EXPECT_NE(core::workingText(working).find("h(a) = 2·Area / a = 4; h(b) = 2·Area / b = 3; "
                                               "h(c) = 2·Area / c = 2.4"),

@@ -7,16 +7,19 @@
 // changed by what was typed into it, and each file on disk must be what the last confirmed save
 // wrote, whole.
 //
-// FIGURAMA_SEED replays a run, FIGURAMA_ACTIONS sets its length, FIGURAMA_REAL_BOXES the
+// The seed is fixed; FIGURAMA_SEED replays another, FIGURAMA_SEED=fresh takes a new one
+// (seeds.h). FIGURAMA_ACTIONS sets its length, FIGURAMA_REAL_BOXES the
 // percentage of boxes shown for real; FIGURAMA_TRACE prints every action as it is done.
 
 // Mouse events go through the window as the platform delivers them: focus, double clicks,
 // context menus and modality as a person meets them.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ui/dialog_service.h"
 #include "ui/tab_book.h"
 
 #include "paint_counter.h"
+#include "seeds.h"
 #include "qt_printers.h"
 
 #include <QAbstractButton>
@@ -55,12 +58,6 @@
 #include <thread>
 
 namespace {
-
-unsigned long fromEnvironment(const char *name, unsigned long fallback)
-{
-    const char *text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 0) : fallback;
-}
 
 using Random = std::mt19937_64;
 
@@ -293,17 +290,34 @@ const SpecialKey kSpecialKeys[] = {
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
 };
 
+// The file and print dialogs the window's menus open: the person changes their mind and
+// cancels each, so no file is exported and nothing is printed.
+class CancellingDialogs : public ui::DialogService
+{
+public:
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &,
+                         QString *) override
+    {
+        return {};
+    }
+    bool choosePrinter(QWidget *, QPrinter &) override
+    {
+        return false;
+    }
+};
+
 class RandomUserTest : public testing::Test
 {
 protected:
     RandomUserTest()
-        : m_seed(fromEnvironment("FIGURAMA_SEED", std::random_device()()))
+        : m_seed(testSeed())
         , m_random(m_seed)
         , m_messages(m_random, static_cast<double>(fromEnvironment("FIGURAMA_REAL_BOXES", 25)))
         , m_previousDirectory(QDir::currentPath())
     {
         QApplication::setCursorFlashTime(0); // no blinking: a quiet window paints nothing
         window.setMessageService(&m_messages);
+        window.setDialogService(&m_dialogs);
         QDir::setCurrent(m_dir.path());
         for (ui::TPaintBox *box : {window.PBTriangle, window.PBPoly, window.PBTriple})
             m_paints.watch(box);
@@ -637,12 +651,12 @@ private:
         if (inputs.isEmpty())
             return clickTab();
         QWidget *w = inputs[static_cast<qsizetype>(below(m_random, inputs.size()))];
-        const QString number = kNumbers[static_cast<qsizetype>(below(m_random, kNumbers.size()))];
+        const QString &number = kNumbers[static_cast<qsizetype>(below(m_random, kNumbers.size()))];
 
-        m_plan.push_back([this] { return press({Qt::Key_A, Qt::ControlModifier, "Ctrl+A"}); });
+        m_plan.emplace_back([this] { return press({Qt::Key_A, Qt::ControlModifier, "Ctrl+A"}); });
         for (const QChar c : number)
-            m_plan.push_back([this, c] { return type(QString(c)); });
-        m_plan.push_back([this] { return press({Qt::Key_Tab, Qt::NoModifier, "Tab"}); });
+            m_plan.emplace_back([this, c] { return type(QString(c)); });
+        m_plan.emplace_back([this] { return press({Qt::Key_Tab, Qt::NoModifier, "Tab"}); });
 
         noteClicked(w);
         QRect area = visibleRect(w);
@@ -819,7 +833,7 @@ private:
         const QString stars(40, u'*');
         if (lines.size() < 2 || lines.front() != stars || lines.back() != stars)
             return "the appended lines are no whole block";
-        const QString title = lines[1];
+        const QString &title = lines[1];
         bool matches = false;
         if (title == QLatin1String("Triangle solver")) {
             matches = lines.size() == 6 && lines[2] == window.Lwarning->caption()
@@ -1034,6 +1048,7 @@ private:
     unsigned long m_seed;
     Random m_random;
     AnsweringMessages m_messages;
+    CancellingDialogs m_dialogs;
     QTemporaryDir m_dir;
     QString m_previousDirectory;
     PaintCounter m_paints; // the three paint boxes

@@ -5,6 +5,7 @@
 
 #include "window_fixture.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
 
@@ -40,16 +41,16 @@ TEST_P(FittingScale, IsTheLargestQuarterStepThatFits)
 
 INSTANTIATE_TEST_SUITE_P(
         Rows, FittingScale,
-        testing::Values(FitRow {"FitsAsWanted", 2, {1920, 1080}, {2, 21}, 1, 2},
-                        FitRow {"ThreeOnAWideScreen", 3, {1280, 800}, {16, 40}, 1, 1.75},
+        testing::Values(FitRow{ "FitsAsWanted", 2, { 1920, 1080 }, { 2, 21 }, 1, 2 },
+                        FitRow{ "ThreeOnAWideScreen", 3, { 1280, 800 }, { 16, 40 }, 1, 1.75 },
                         // 602 x 2 + 16 = 1220 wide fits 1220 exactly.
-                        FitRow {"ExactlyTheWidth", 2, {1220, 1000}, {16, 40}, 1, 2},
-                        FitRow {"OnePixelShort", 2, {1219, 1000}, {16, 40}, 1, 1.75},
-                        FitRow {"HeightDecides", 3, {4000, 900}, {0, 30}, 1, 2.0},
+                        FitRow{ "ExactlyTheWidth", 2, { 1220, 1000 }, { 16, 40 }, 1, 2 },
+                        FitRow{ "OnePixelShort", 2, { 1219, 1000 }, { 16, 40 }, 1, 1.75 },
+                        FitRow{ "HeightDecides", 3, { 4000, 900 }, { 0, 30 }, 1, 2.0 },
                         // A screen of two device pixels per layout pixel already doubles it.
-                        FitRow {"HighResolutionScreen", 2, {2560, 1440}, {16, 40}, 2, 1.75},
-                        FitRow {"NeverBelowOne", 3, {640, 400}, {16, 40}, 1, 1},
-                        FitRow {"FractionalWish", 1.5, {1920, 1080}, {16, 40}, 1, 1.5}),
+                        FitRow{ "HighResolutionScreen", 2, { 2560, 1440 }, { 16, 40 }, 2, 1.75 },
+                        FitRow{ "NeverBelowOne", 3, { 640, 400 }, { 16, 40 }, 1, 1 },
+                        FitRow{ "FractionalWish", 1.5, { 1920, 1080 }, { 16, 40 }, 1, 1.5 }),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RequestedScale, ReadsTheFactorAndLeavesQtsOptions)
@@ -59,48 +60,77 @@ TEST(RequestedScale, ReadsTheFactorAndLeavesQtsOptions)
         return ui::requestedScale(arguments);
     };
     EXPECT_FALSE(scale({}).scale.has_value());
-    EXPECT_EQ(scale({"--scale", "2"}).scale, 2.0);
-    EXPECT_EQ(scale({"-platform", "xcb", "--scale=1.5"}).scale, 1.5);
-    EXPECT_EQ(scale({"--scale", "1"}).scale, 1.0);
-    EXPECT_EQ(scale({"--scale", "4"}).scale, 4.0);
-    EXPECT_TRUE(scale({"-style", "fusion"}).problem.isEmpty());
-    for (const QStringList &wrong : {QStringList {"--scale"}, QStringList {"--scale", "0.5"},
-                                     QStringList {"--scale", "4.5"},
-                                     QStringList {"--scale=big"}, QStringList {"--scale", "nan"}}) {
+    EXPECT_EQ(scale({ "--scale", "2" }).scale, 2.0);
+    EXPECT_EQ(scale({ "-platform", "xcb", "--scale=1.5" }).scale, 1.5);
+    EXPECT_EQ(scale({ "--scale", "1" }).scale, 1.0);
+    EXPECT_EQ(scale({ "--scale", "4" }).scale, 4.0);
+    EXPECT_TRUE(scale({ "-style", "fusion" }).problem.isEmpty());
+    for (const QStringList &wrong : { QStringList{ "--scale" }, QStringList{ "--scale", "0.5" },
+                                      QStringList{ "--scale", "4.5" }, QStringList{ "--scale=big" },
+                                      QStringList{ "--scale", "nan" } }) {
         const ui::ScaleRequest request = scale(wrong);
         EXPECT_FALSE(request.problem.isEmpty()) << wrong.join(u' ').toStdString();
         EXPECT_FALSE(request.scale.has_value());
     }
-    EXPECT_EQ(scale({"--scale", "big"}).problem,
+    EXPECT_EQ(scale({ "--scale", "big" }).problem,
               QStringLiteral("--scale takes a factor from 1 to 4, not 'big'"));
 }
 
-// The offscreen platform's screen is 800 x 800 pixels: the window at scale 2 is too wide for it.
-TEST(ScaledProgram, SaysInOneLineWhenTheWindowIsTooLargeForTheScreen)
+// What the program says on its error output in its first second at a scale, still running.
+QByteArray saidAtScale(const QString &scale)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(FIGURAMA_EXECUTABLE), {QStringLiteral("--scale"),
-                                                        QStringLiteral("2")});
+    program.start(QStringLiteral(FIGURAMA_EXECUTABLE), { QStringLiteral("--scale"), scale });
+    EXPECT_TRUE(program.waitForStarted());
     QByteArray said;
-    for (int tries = 0; tries < 100 && !said.contains('\n'); ++tries) {
+    for (int tries = 0; tries < 10; ++tries) {
         program.waitForReadyRead(100);
         said += program.readAllStandardError();
     }
     EXPECT_EQ(program.state(), QProcess::Running) << "the window opens all the same";
     program.kill();
     program.waitForFinished();
-    const QList<QByteArray> lines = said.split('\n');
-    const auto line = std::find_if(lines.begin(), lines.end(), [](const QByteArray &l) {
-        return l.startsWith("figurama: ");
-    });
-    ASSERT_NE(line, lines.end()) << said.toStdString();
-    EXPECT_EQ(line->toStdString(),
+    QByteArray ours;
+    for (const QByteArray &line : said.split('\n'))
+        if (line.startsWith("figurama: "))
+            ours += line + '\n';
+    return ours;
+}
+
+// The offscreen platform's screen is 800 x 800 pixels: the window at scale 2 is too wide for it,
+// at 1.25 it fits.
+TEST(ScaledProgram, SaysInOneLineWhenTheWindowIsTooLargeForTheScreen)
+{
+    EXPECT_EQ(saidAtScale(QStringLiteral("2")).toStdString(),
               "figurama: the window at scale 2 is larger than the screen (800 x 800 pixels); it "
-              "opens at scale 1.25, the largest that fits");
+              "opens at scale 1.25, the largest that fits\n");
+    EXPECT_EQ(saidAtScale(QStringLiteral("1.25")).toStdString(), "");
+}
+
+// The desktop entry's action starts the program at scale 2.
+TEST(DesktopEntry, LargeWindowActionStartsAtScaleTwo)
+{
+    QFile entry(QStringLiteral(FIGURAMA_SOURCE_DIR "/desktop/org.figurama.Figurama.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("Actions=large-window;")));
+    const qsizetype group = lines.indexOf(QStringLiteral("[Desktop Action large-window]"));
+    ASSERT_GE(group, 0);
+    QString name, exec;
+    for (qsizetype i = group + 1; i < lines.size() && !lines[i].startsWith(u'['); ++i) {
+        if (lines[i].startsWith(QStringLiteral("Name=")))
+            name = lines[i].mid(5);
+        if (lines[i].startsWith(QStringLiteral("Exec=")))
+            exec = lines[i].mid(5);
+    }
+    EXPECT_EQ(name, QStringLiteral("Large Window (for projection)"));
+    const QStringList arguments = exec.split(u' ');
+    EXPECT_EQ(arguments.value(0), QStringLiteral("figurama"));
+    EXPECT_EQ(ui::requestedScale(arguments).scale, 2.0);
 }
 
 class MaximisedWindow : public WindowFixture
