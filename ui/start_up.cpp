@@ -87,7 +87,8 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const
         handlerAfterStart(type, context, text);
         return;
     }
-    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+    heldMessages.push_back(
+            {type, context.file, context.line, context.function, context.category, text});
 }
 
 void passOnHeldMessages()
