@@ -15,6 +15,7 @@
 // context menus and modality as a person meets them.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ui/dialog_service.h"
 #include "ui/tab_book.h"
 
 #include "paint_counter.h"
@@ -289,6 +290,22 @@ const SpecialKey kSpecialKeys[] = {
         {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
 };
 
+// The file and print dialogs the window's menus open: the person changes their mind and
+// cancels each, so no file is exported and nothing is printed.
+class CancellingDialogs : public ui::DialogService
+{
+public:
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &,
+                         QString *) override
+    {
+        return {};
+    }
+    bool choosePrinter(QWidget *, QPrinter &) override
+    {
+        return false;
+    }
+};
+
 class RandomUserTest : public testing::Test
 {
 protected:
@@ -300,6 +317,7 @@ protected:
     {
         QApplication::setCursorFlashTime(0); // no blinking: a quiet window paints nothing
         window.setMessageService(&m_messages);
+        window.setDialogService(&m_dialogs);
         QDir::setCurrent(m_dir.path());
         for (ui::TPaintBox *box : {window.PBTriangle, window.PBPoly, window.PBTriple})
             m_paints.watch(box);
@@ -1030,6 +1048,7 @@ private:
     unsigned long m_seed;
     Random m_random;
     AnsweringMessages m_messages;
+    CancellingDialogs m_dialogs;
     QTemporaryDir m_dir;
     QString m_previousDirectory;
     PaintCounter m_paints; // the three paint boxes
