@@ -5,13 +5,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr int kTriangles = 2000;
+
+// Appends the parts and a line break.
+void addLine(std::string &lines, std::initializer_list<std::string_view> parts)
+{
+    for (const std::string_view part : parts)
+        lines += part;
+    lines += '\n';
+}
 
 // Triangles of every kind a worksheet holds: three sides, two sides and the angle between or
 // opposite (both solutions), two angles and a side, in radians and degrees.
@@ -20,26 +30,29 @@ std::string worksheet()
     std::string lines;
     for (int i = 0; i < kTriangles; ++i) {
         const std::string a = std::to_string(3 + i % 17);
-        const std::string b = std::to_string(4 + i % 13) + ".5";
+        const std::string b = std::to_string(4 + i % 13);
+        const std::string c = std::to_string(5 + i % 11);
         const std::string angle = std::to_string(20 + i % 50);
+        const std::string other = std::to_string(30 + i % 40);
+        const std::string tenths = std::to_string(3 + i % 5);
         switch (i % 6) {
         case 0:
-            lines += "a=" + a + " b=" + b + " c=" + std::to_string(5 + i % 11) + "\n";
+            addLine(lines, { "a=", a, " b=", b, ".5 c=", c });
             break;
         case 1:
-            lines += "a=" + a + " C=" + angle + " b=" + b + " --degrees\n";
+            addLine(lines, { "a=", a, " C=", angle, " b=", b, ".5 --degrees" });
             break;
         case 2:
-            lines += "A=" + angle + " c=" + a + " B=" + std::to_string(30 + i % 40) + " --degrees\n";
+            addLine(lines, { "A=", angle, " c=", a, " B=", other, " --degrees" });
             break;
         case 3:
-            lines += "b=26 a=20 A=48 --degrees --second-solution\n";
+            addLine(lines, { "b=26 a=20 A=48 --degrees --second-solution" });
             break;
         case 4:
-            lines += "a=" + a + " A=0." + std::to_string(3 + i % 5) + " B=1.1\n";
+            addLine(lines, { "a=", a, " A=0.", tenths, " B=1.1" });
             break;
         default:
-            lines += "b=" + b + " c=" + a + " A=0.9\n";
+            addLine(lines, { "b=", b, ".5 c=", a, " A=0.9" });
             break;
         }
     }
@@ -63,7 +76,7 @@ const std::vector<std::string> &blocks()
             std::istringstream in(line);
             std::ostringstream out;
             std::ostringstream err;
-            ui::runCommandLine({"figurama", "triangle", "--batch"}, in, out, err);
+            ui::runCommandLine({ "figurama", "triangle", "--batch" }, in, out, err);
             result.push_back(out.str());
         }
         return result;
@@ -78,7 +91,7 @@ void batch(benchmark::State &state)
         std::ostringstream out;
         std::ostringstream err;
         benchmark::DoNotOptimize(
-                ui::runCommandLine({"figurama", "triangle", "--batch"}, in, out, err));
+                ui::runCommandLine({ "figurama", "triangle", "--batch" }, in, out, err));
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * kTriangles);

@@ -61,17 +61,17 @@ std::size_t prefixOfCharacters(std::string_view text, std::size_t count)
 
 } // namespace
 
-void SetDecimalSeparator(std::string_view separator)
+void setDecimalSeparator(std::string_view separator)
 {
     g_decimalSeparator = separator.empty() ? std::string(".") : std::string(separator);
 }
 
-const std::string &DecimalSeparator()
+const std::string &decimalSeparator()
 {
     return g_decimalSeparator;
 }
 
-bool IsBlank(std::string_view text)
+bool isBlank(std::string_view text)
 {
     return text.empty() || text.front() == ' ';
 }
@@ -260,10 +260,10 @@ double ParseNumber(std::string_view text)
     const std::optional<Extended> value = readNumber(text);
     if (!value)
         throwNotFloat(text);
-    return StoreDouble(*value);
+    return storeDouble(*value);
 }
 
-std::optional<double> TryParseNumber(std::string_view text)
+std::optional<double> tryParseNumber(std::string_view text)
 {
     const std::optional<Extended> value = readNumber(text);
     if (!value)
@@ -274,7 +274,7 @@ std::optional<double> TryParseNumber(std::string_view text)
     return stored;
 }
 
-std::optional<std::int32_t> TryParseInteger(std::string_view text)
+std::optional<std::int32_t> tryParseInteger(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -310,7 +310,7 @@ std::optional<std::int32_t> TryParseInteger(std::string_view text)
 
 std::int32_t ParseInteger(std::string_view text)
 {
-    if (const auto value = TryParseInteger(text))
+    if (const auto value = tryParseInteger(text))
         return *value;
     throwNotInteger(text);
 }

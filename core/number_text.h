@@ -10,12 +10,12 @@
 // Conversions between numbers and the texts of controls. Texts are UTF-8.
 //
 // The decimal separator is the user's regional decimal symbol, set once at start-up
-// (SetDecimalSeparator) and "." until then. NumberText writes it and ParseNumber reads it;
+// (setDecimalSeparator) and "." until then. NumberText writes it and ParseNumber reads it;
 // neither depends on the C library's locale.
 namespace core {
 
-void SetDecimalSeparator(std::string_view separator);
-const std::string &DecimalSeparator();
+void setDecimalSeparator(std::string_view separator);
+const std::string &decimalSeparator();
 
 // General format with at most 15 significant digits, no trailing zeros, no thousands
 // separator and never a trailing decimal separator. Fixed notation from 0.0001 up to, but not
@@ -41,8 +41,8 @@ std::string roundedText(double x, std::int16_t n);
 double ParseNumber(std::string_view text);
 
 // ParseNumber's grammar without the errors: no value when the text is not a number or its
-// value lies beyond the double range. TryParseNumber("1e3") == 1000.
-std::optional<double> TryParseNumber(std::string_view text);
+// value lies beyond the double range. tryParseNumber("1e3") == 1000.
+std::optional<double> tryParseNumber(std::string_view text);
 
 // The whole number a control's text denotes: leading spaces, an optional sign, then decimal
 // digits or '$' and hexadecimal digits; nothing may follow. ParseInteger("$1F") == 31.
@@ -51,10 +51,10 @@ std::optional<double> TryParseNumber(std::string_view text);
 std::int32_t ParseInteger(std::string_view text);
 
 // ParseInteger's grammar without the error: no value when the text is not a whole number.
-std::optional<std::int32_t> TryParseInteger(std::string_view text);
+std::optional<std::int32_t> tryParseInteger(std::string_view text);
 
 // A text that is empty or begins with a space is blank: it is not converted, and the reader
 // uses its page's default instead and writes that default back into the control.
-bool IsBlank(std::string_view text);
+bool isBlank(std::string_view text);
 
 } // namespace core

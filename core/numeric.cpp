@@ -20,7 +20,7 @@ std::int32_t toInt32(Extended whole)
 
 } // namespace
 
-Extended Divide(Extended a, Extended b)
+Extended divide(Extended a, Extended b)
 {
     if (b == 0) {
         if (a == 0)
@@ -33,14 +33,14 @@ Extended Divide(Extended a, Extended b)
     return q;
 }
 
-Extended SquareRoot(Extended x)
+Extended squareRoot(Extended x)
 {
     if (x < 0)
         throwInvalidOperation();
     return std::sqrt(x);
 }
 
-double StoreDouble(Extended x)
+double storeDouble(Extended x)
 {
     const double d = static_cast<double>(x);
     if (std::isinf(d))
@@ -58,7 +58,7 @@ double Power(double a, double b)
     const Extended p = std::exp(std::log(static_cast<Extended>(a)) * b);
     if (std::isinf(p))
         throwOverflow();
-    return StoreDouble(p);
+    return storeDouble(p);
 }
 
 std::int32_t RoundToInteger(Extended x)
@@ -75,10 +75,10 @@ std::int32_t TruncToInteger(Extended x)
 double RoundToDecimals(double x, std::int16_t n)
 {
     const std::int32_t m = RoundToInteger(static_cast<Extended>(x) * Power(10, n));
-    return StoreDouble(Divide(m, Power(10, n)));
+    return storeDouble(divide(m, Power(10, n)));
 }
 
-bool RoundToDecimalsInRange(double x, std::int16_t n)
+bool roundToDecimalsInRange(double x, std::int16_t n)
 {
     // The steps of RoundToDecimals and Power, each fault answered by false.
     const double scale = static_cast<double>(std::exp(std::log(static_cast<Extended>(10)) * n));
@@ -95,7 +95,7 @@ double ArcSin(double x)
     if (x == 1)
         return PiValue / 2;
     const Extended e = x;
-    return StoreDouble(std::atan(Divide(e, SquareRoot(1 - e * e))));
+    return storeDouble(std::atan(divide(e, squareRoot(1 - e * e))));
 }
 
 double ArcCos(double x)
@@ -103,27 +103,27 @@ double ArcCos(double x)
     if (x == 0)
         return PiValue / 2;
     const Extended e = x;
-    return StoreDouble(std::atan(Divide(SquareRoot(1 - e * e), e)));
+    return storeDouble(std::atan(divide(squareRoot(1 - e * e), e)));
 }
 
 double CosineRuleSide(double p, double q, double angle)
 {
     const Extended ep = p;
     const Extended eq = q;
-    return StoreDouble(SquareRoot((ep * ep + eq * eq)
+    return storeDouble(squareRoot((ep * ep + eq * eq)
                                   - (2 * ep * eq) * std::cos(static_cast<Extended>(angle))));
 }
 
 double SineRuleSide(double knownSide, double knownAngle, double targetAngle)
 {
-    return StoreDouble(Divide(knownSide * std::sin(static_cast<Extended>(targetAngle)),
+    return storeDouble(divide(knownSide * std::sin(static_cast<Extended>(targetAngle)),
                               std::sin(static_cast<Extended>(knownAngle))));
 }
 
 double SineRuleAngle(double knownSide, double knownAngle, double targetSide)
 {
-    return ArcSin(StoreDouble(
-            Divide(std::sin(static_cast<Extended>(knownAngle)) * targetSide, knownSide)));
+    return ArcSin(storeDouble(
+            divide(std::sin(static_cast<Extended>(knownAngle)) * targetSide, knownSide)));
 }
 
 } // namespace core

@@ -31,8 +31,8 @@ double Power(double a, double b);
 double RoundToDecimals(double x, std::int16_t n);
 
 // Whether RoundToDecimals(x, n) gives a value rather than a fault; never throws itself.
-// RoundToDecimalsInRange(21474836.47, 2) is true, RoundToDecimalsInRange(21474836.48, 2) false.
-bool RoundToDecimalsInRange(double x, std::int16_t n);
+// roundToDecimalsInRange(21474836.47, 2) is true, roundToDecimalsInRange(21474836.48, 2) false.
+bool roundToDecimalsInRange(double x, std::int16_t n);
 
 // Nearest whole number, halves to even: RoundToInteger(2.5) == 2, RoundToInteger(3.5) == 4.
 // Throws InvalidOperation outside the signed 32-bit range.
@@ -64,12 +64,12 @@ double SineRuleAngle(double knownSide, double knownAngle, double targetSide);
 // Checked extended operations for the pages' own formulas.
 
 // a / b; 0 / 0 is an invalid operation, any other x / 0 a division by zero.
-Extended Divide(Extended a, Extended b);
+Extended divide(Extended a, Extended b);
 
 // Square root; a negative argument is an invalid operation (a negative zero is not negative).
-Extended SquareRoot(Extended x);
+Extended squareRoot(Extended x);
 
 // Rounds an extended value to the double it is stored as; beyond the double range overflows.
-double StoreDouble(Extended x);
+double storeDouble(Extended x);
 
 } // namespace core

@@ -95,7 +95,7 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
                            bool circumscribed, bool inscribed, const core::FigureStyle &style)
 {
     core::Figure figure = core::emptyFigure(width, height, style);
-    const std::optional<double> count = core::TryParseNumber(sideCountText);
+    const std::optional<double> count = core::tryParseNumber(sideCountText);
     if (!count || !(*count > 0) || *count > kMostSides)
         return figure;
     const double n = *count;
@@ -131,7 +131,7 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
 std::string figureDescription(std::string_view sideCountText, bool circumscribed, bool inscribed)
 {
     // The same reading of the count as the figure's.
-    const std::optional<double> count = core::TryParseNumber(sideCountText);
+    const std::optional<double> count = core::tryParseNumber(sideCountText);
     if (!count || !(*count > 0) || *count > kMostSides)
         return "Nothing drawn: enter a number of sides from 3 to 999";
 

@@ -21,7 +21,7 @@ QString fromUtf8(const std::string &text)
 void TTabBook::PolyUpdate(QObject *)
 {
     // Also when an error ends the update: the drawing reads the count's text as it stands.
-    const ui::OnExit draw([this] { UpdatePolygonDrawing(); });
+    const ui::OnExit draw([this] { updatePolygonDrawing(); });
     // What this run read, kept for the working when it ends, also with an error; it then
     // stands over what a nested run kept.
     polygon::UpdateRecord record;
@@ -71,10 +71,10 @@ void TTabBook::PolyUpdate(QObject *)
     LName->setCaption(fromUtf8(captions.name));
     BPlyToMemo->setText(QStringLiteral("Send to Last Page"));
     PBPoly->update();
-    announcer().announce(ui::Announcer::Topic::Polygon, PolygonAnnouncement());
+    announcer().announce(ui::Announcer::Topic::Polygon, polygonAnnouncement());
 }
 
-QString TTabBook::PolygonAnnouncement() const
+QString TTabBook::polygonAnnouncement() const
 {
     // The name, then the values in the order the page lists them, those of a circle only
     // while it shows.
@@ -87,9 +87,9 @@ QString TTabBook::PolygonAnnouncement() const
     return parts.join(QStringLiteral(". "));
 }
 
-void TTabBook::UpdatePolygonDrawing()
+void TTabBook::updatePolygonDrawing()
 {
-    PolyFigure =
+    polyFigure =
             polygon::polygonFigure(NumSide->text().toStdString(), PBPoly->width(), PBPoly->height(),
                                    ShowCircumscribed, ShowInscribed, PBPoly->figureStyle());
     PBPoly->setAccessibleDescription(QString::fromStdString(polygon::figureDescription(
@@ -99,5 +99,5 @@ void TTabBook::UpdatePolygonDrawing()
 void TTabBook::PBPolyPaint(ui::TPaintBox *Sender)
 {
     if (QPainter *painter = Sender->painter())
-        ui::paintFigure(*painter, PolyFigure);
+        ui::paintFigure(*painter, polyFigure);
 }

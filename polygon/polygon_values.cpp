@@ -19,7 +19,7 @@ constexpr Extended kPi = core::PiValue;
 
 Reading<std::int32_t> readSideCount(std::string_view text)
 {
-    if (core::IsBlank(text))
+    if (core::isBlank(text))
         return {kDefaultSideCount, std::to_string(kDefaultSideCount)};
     const std::int32_t n = core::ParseInteger(text);
     if (n > kMostSides)
@@ -30,7 +30,7 @@ Reading<std::int32_t> readSideCount(std::string_view text)
 Reading<double> readSideLength(std::string_view text, std::int32_t n)
 {
     const std::string defaultText = core::NumberText(kDefaultSideLength);
-    if (core::IsBlank(text))
+    if (core::isBlank(text))
         return {kDefaultSideLength, defaultText};
     const double l = core::ParseNumber(text);
     if (static_cast<Extended>(n) * l > kLongestPerimeter)
@@ -50,24 +50,24 @@ Values polygonValues(std::int32_t n, double l)
     Values v;
 
     // The interior angle is stored, and the exterior angle and the sum use the stored value.
-    v.interiorAngle = core::StoreDouble((en - 2) / en * 180);
-    v.exteriorAngle = core::StoreDouble(180 - static_cast<Extended>(v.interiorAngle));
-    v.angleSum = core::StoreDouble(en * v.interiorAngle);
+    v.interiorAngle = core::storeDouble((en - 2) / en * 180);
+    v.exteriorAngle = core::storeDouble(180 - static_cast<Extended>(v.interiorAngle));
+    v.angleSum = core::storeDouble(en * v.interiorAngle);
 
     // Circumscribed radius R from the half side over the sine of half the central angle, and
     // the inscribed radius r from R; both stored before their squares and the bounds use them.
-    v.outerRadius = core::StoreDouble(core::Divide(el, 2 * std::sin(kPi / en)));
-    v.outerArea = core::StoreDouble(static_cast<Extended>(v.outerRadius) * v.outerRadius * kPi);
-    v.innerRadius = core::StoreDouble(std::cos(kPi / en) * v.outerRadius);
-    v.innerArea = core::StoreDouble(static_cast<Extended>(v.innerRadius) * v.innerRadius * kPi);
+    v.outerRadius = core::storeDouble(core::divide(el, 2 * std::sin(kPi / en)));
+    v.outerArea = core::storeDouble(static_cast<Extended>(v.outerRadius) * v.outerRadius * kPi);
+    v.innerRadius = core::storeDouble(std::cos(kPi / en) * v.outerRadius);
+    v.innerArea = core::storeDouble(static_cast<Extended>(v.innerRadius) * v.innerRadius * kPi);
 
     // The perimeter over the diameters of the two circles bounds pi from above and below.
     const Extended perimeter = en * el;
-    v.upperBound = core::StoreDouble(core::Divide(perimeter, 2 * v.innerRadius));
-    v.lowerBound = core::StoreDouble(core::Divide(perimeter, 2 * v.outerRadius));
+    v.upperBound = core::storeDouble(core::divide(perimeter, 2 * v.innerRadius));
+    v.lowerBound = core::storeDouble(core::divide(perimeter, 2 * v.outerRadius));
 
     // The cotangent of half the central angle times n / 4 times the square of the side.
-    v.area = core::StoreDouble(core::Divide(std::cos(kPi / en), std::sin(kPi / en))
+    v.area = core::storeDouble(core::divide(std::cos(kPi / en), std::sin(kPi / en))
                                * ((en / 4) * (el * el)));
     return v;
 }

@@ -26,7 +26,7 @@ void TTabBook::PythUpdate(QObject *)
     });
     const auto readGenerator = [this, &record](ui::SpinEdit *spin) {
         const std::string text = spin->text().toStdString();
-        if (!core::IsBlank(text))
+        if (!core::isBlank(text))
             record.failedText = text;
         const pythagoras::GeneratorReading reading =
                 m_guard.reading(spin, [&] { return pythagoras::readGenerator(text); });
@@ -39,20 +39,20 @@ void TTabBook::PythUpdate(QObject *)
     const std::int32_t v = readGenerator(SpinV);
     record.v = v;
     PythTriple = pythagoras::tripleFromGenerators(u, v);
-    UpdateTripleDrawing();
+    updateTripleDrawing();
     BPythToMemo->setText(QStringLiteral("Send to Last Page"));
     PBTriple->update();
-    announcer().announce(ui::Announcer::Topic::Triple, TripleAnnouncement());
+    announcer().announce(ui::Announcer::Topic::Triple, tripleAnnouncement());
 }
 
-QString TTabBook::TripleAnnouncement() const
+QString TTabBook::tripleAnnouncement() const
 {
     return QString::fromStdString(pythagoras::tripleDescription(PythTriple));
 }
 
-void TTabBook::UpdateTripleDrawing()
+void TTabBook::updateTripleDrawing()
 {
-    PythFigure = pythagoras::tripleFigure(PythTriple, PBTriple->width(), PBTriple->height(),
+    pythFigure = pythagoras::tripleFigure(PythTriple, PBTriple->width(), PBTriple->height(),
                                           PBTriple->figureStyle());
     PBTriple->setAccessibleDescription(
             QString::fromStdString(pythagoras::tripleDescription(PythTriple)));
@@ -61,5 +61,5 @@ void TTabBook::UpdateTripleDrawing()
 void TTabBook::PBTriplePaint(ui::TPaintBox *Sender)
 {
     if (QPainter *painter = Sender->painter())
-        ui::paintFigure(*painter, PythFigure);
+        ui::paintFigure(*painter, pythFigure);
 }

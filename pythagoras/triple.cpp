@@ -43,7 +43,7 @@ Triple tripleFromGenerators(std::int32_t u, std::int32_t v)
 
 GeneratorReading readGenerator(std::string_view text)
 {
-    if (core::IsBlank(text))
+    if (core::isBlank(text))
         return {1, "1"};
     return {core::ParseInteger(text), std::nullopt};
 }

@@ -49,25 +49,25 @@ private:
 
 } // namespace
 
-EditColour ColourAfter(const Reading &reading, int index)
+EditColour colourAfter(const Reading &reading, int index)
 {
-    if (reading.blank || !IsAngle(index))
+    if (reading.blank || !isAngle(index))
         return EditColour::Unchanged;
     return reading.aboveStraightAngle ? EditColour::Lime : EditColour::White;
 }
 
-Reading ReadInput(std::string_view text, int index, double angleFactor)
+Reading readInput(std::string_view text, int index, double angleFactor)
 {
     Reading reading;
-    if (core::IsBlank(text)) {
+    if (core::isBlank(text)) {
         reading.blank = true;
         return reading;
     }
-    if (!IsAngle(index)) {
+    if (!isAngle(index)) {
         reading.value = core::ParseNumber(text);
         return reading;
     }
-    reading.value = core::StoreDouble(static_cast<Extended>(core::ParseNumber(text)) * angleFactor);
+    reading.value = core::storeDouble(static_cast<Extended>(core::ParseNumber(text)) * angleFactor);
     reading.aboveStraightAngle = reading.value > core::PiValue;
     return reading;
 }
@@ -148,7 +148,7 @@ const std::array<Entry, 64> kDispatchTable = {
         tooMany(), // 63: a C b A c B
 };
 
-void CarryOut(const Entry &entry, Values &values, CaptionTarget &caption,
+void carryOut(const Entry &entry, Values &values, CaptionTarget &caption,
               SecondSolutionBox &secondSolution)
 {
     switch (entry.action) {
@@ -158,7 +158,7 @@ void CarryOut(const Entry &entry, Values &values, CaptionTarget &caption,
         caption.setCaption("Too many values, please RESET");
         return;
     case Action::ThreeAngles: {
-        const double sum = core::StoreDouble(static_cast<Extended>(values[kAngleC])
+        const double sum = core::storeDouble(static_cast<Extended>(values[kAngleC])
                                              + values[kAngleA] + values[kAngleB]);
         if (core::RoundToDecimals(sum, 3) != core::RoundToDecimals(core::PiValue, 3))
             caption.setCaption("Sum of 3 angles = 180 deg/pi radians: RESET");
@@ -193,7 +193,7 @@ void CarryOut(const Entry &entry, Values &values, CaptionTarget &caption,
     }
 }
 
-bool MarksSolved(std::int16_t mask)
+bool marksSolved(std::int16_t mask)
 {
     if (mask < 0 || mask >= 64 || kDispatchTable[mask].action != Action::Solve)
         return false;
@@ -203,7 +203,7 @@ bool MarksSolved(std::int16_t mask)
     return given == 3;
 }
 
-std::string ResultLine(const Values &values)
+std::string resultLine(const Values &values)
 {
     // Rounded in the order they are shown, so the first value too large to round is the one
     // that fails.
@@ -216,7 +216,7 @@ std::string ResultLine(const Values &values)
     return line;
 }
 
-Calculation Calculate(const CalculationInput &input)
+Calculation calculate(const CalculationInput &input)
 {
     Calculation c;
     c.degrees = input.degrees;
@@ -226,14 +226,14 @@ Calculation Calculate(const CalculationInput &input)
     c.solved = input.solved;
     try {
         c.angleFactor = input.degrees
-                ? core::StoreDouble(static_cast<Extended>(core::PiValue) / 180)
+                ? core::storeDouble(static_cast<Extended>(core::PiValue) / 180)
                 : 1;
         c.unitCaption = input.degrees ? "Degrees" : "Radians";
-        c.angleDisplayFactor = core::StoreDouble(core::Divide(1, c.angleFactor));
+        c.angleDisplayFactor = core::storeDouble(core::divide(1, c.angleFactor));
 
         for (int index = 1; index <= 6; ++index) {
             const Reading &reading = c.readings[index - 1].emplace(
-                    ReadInput(input.texts[index - 1], index, c.angleFactor));
+                    readInput(input.texts[index - 1], index, c.angleFactor));
             c.values[index] = reading.value;
             c.read[index] = reading.value;
             c.angleWarning = c.angleWarning || reading.aboveStraightAngle;
@@ -243,12 +243,12 @@ Calculation Calculate(const CalculationInput &input)
         c.mask = mask;
         c.entry = kDispatchTable[mask];
         RuleRecord record(c);
-        CarryOut(*c.entry, c.values, record, record);
+        carryOut(*c.entry, c.values, record, record);
         if (c.entry->action == Action::TooManyValues)
             c.solved = false;
 
-        c.resultLine = ResultLine(c.values);
-        if (MarksSolved(mask)) {
+        c.resultLine = resultLine(c.values);
+        if (marksSolved(mask)) {
             c.repaint = true;
             c.solved = true;
         }

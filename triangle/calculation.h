@@ -32,12 +32,12 @@ inline constexpr const char *kBlankText = "0";
 // for any other non-blank angle; a side, or a blank text, leaves it as it was.
 enum class EditColour { Unchanged, White, Lime };
 
-EditColour ColourAfter(const Reading &reading, int index);
+EditColour colourAfter(const Reading &reading, int index);
 
 // Reads the text for the quantity at index; an angle is multiplied by angleFactor (PiValue / 180
-// in degrees, 1 in radians). ReadInput("30", kAngleA, PiValue / 180).value == 0.5235987755982984.
+// in degrees, 1 in radians). readInput("30", kAngleA, PiValue / 180).value == 0.5235987755982984.
 // Throws core::ConversionError "'<text>' is not a valid floating point value".
-Reading ReadInput(std::string_view text, int index, double angleFactor);
+Reading readInput(std::string_view text, int index, double angleFactor);
 
 // Six bits, one for each given (non-zero) quantity, side a the most significant and angle B the
 // least: sides 3, 4 and 5 give 42.
@@ -67,17 +67,17 @@ extern const std::array<Entry, 64> kDispatchTable;
 // Carries out the entry: runs its rule on the values, or writes the caption of a refusal.
 // Three angles whose sum, rounded to 3 decimals, is not 3.142 get
 // "Sum of 3 angles = 180 deg/pi radians: RESET"; a fitting sum writes nothing.
-void CarryOut(const Entry &entry, Values &values, CaptionTarget &caption,
+void carryOut(const Entry &entry, Values &values, CaptionTarget &caption,
               SecondSolutionBox &secondSolution);
 
 // The masks of exactly three given values that a rule solves: after them the triangle is drawn
 // and counts as solved, even when the rule refused its input.
-bool MarksSolved(std::int16_t mask);
+bool marksSolved(std::int16_t mask);
 
 // "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.644, B= 0.927, C= 1.571" for a 3-4-5 triangle:
 // every value rounded to 3 decimals, angles in radians. Throws core::FloatingPointError for a
 // value too large to round (a magnitude from about 2147483.6 on).
-std::string ResultLine(const Values &values);
+std::string resultLine(const Values &values);
 
 // What the page holds when a calculation starts: the six edits' texts in reading order (the
 // text for index i is texts[i - 1]: a, C, b, A, c, B), the two check boxes, and the state that
@@ -126,8 +126,8 @@ struct Calculation
 
 // Reads, classifies and solves, as the Calculate button does. Never throws core::Error: an
 // error is recorded with everything done before it, which stays done.
-//   Calculate of a, b, c = "3", "4", "5" in radians: mask 42, caption "SSS: Side Side Side",
+//   calculate of a, b, c = "3", "4", "5" in radians: mask 42, caption "SSS: Side Side Side",
 //   resultLine "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.644, B= 0.927, C= 1.571", solved.
-Calculation Calculate(const CalculationInput &input);
+Calculation calculate(const CalculationInput &input);
 
 } // namespace triangle

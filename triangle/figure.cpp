@@ -56,7 +56,7 @@ std::string shown(Extended value)
     const double stored = static_cast<double>(value);
     if (std::isinf(stored))
         return core::NumberText(value);
-    if (!core::RoundToDecimalsInRange(stored, 2))
+    if (!core::roundToDecimalsInRange(stored, 2))
         return core::NumberText(stored);
     return core::roundedText(stored, 2);
 }
@@ -75,7 +75,7 @@ std::string figureValueText(Extended value)
     return shown(value);
 }
 
-Drawing TriangleDrawing(const Values &values, bool solved, double angleDisplayFactor, int width,
+Drawing triangleDrawing(const Values &values, bool solved, double angleDisplayFactor, int width,
                         int height, const core::FigureStyle &style)
 {
     double a = 150, b = 150, c = 150;
@@ -167,7 +167,7 @@ namespace {
 std::optional<double> shownDegrees(double radians)
 {
     const double degrees = static_cast<double>(radians * static_cast<Extended>(180) / PiValue);
-    if (!std::isfinite(degrees) || !core::RoundToDecimalsInRange(degrees, 2))
+    if (!std::isfinite(degrees) || !core::roundToDecimalsInRange(degrees, 2))
         return std::nullopt;
     return core::RoundToDecimals(degrees, 2);
 }
@@ -187,7 +187,7 @@ const char *kindOf(const Values &values)
 
 } // namespace
 
-std::string FigureDescription(const Values &values, bool solved, double angleDisplayFactor,
+std::string figureDescription(const Values &values, bool solved, double angleDisplayFactor,
                               const core::Figure &figure)
 {
     if (!solved)
@@ -208,7 +208,7 @@ std::string FigureDescription(const Values &values, bool solved, double angleDis
     return kind + " with sides " + sides + " and angles " + angles;
 }
 
-std::string ResultAnnouncement(const std::string &status, const Values &values, bool solved,
+std::string resultAnnouncement(const std::string &status, const Values &values, bool solved,
                                double angleDisplayFactor, const std::string &angleWarning)
 {
     std::string spoken = status;

@@ -50,7 +50,7 @@ struct Drawing
 // angleDisplayFactor turns the stored radians into the unit shown (180 / PiValue in degrees, 1
 // in radians).
 // The default triangle in 369 x 308 has corners C (75, 250), B (175, 76), A (274, 250).
-Drawing TriangleDrawing(const Values &values, bool solved, double angleDisplayFactor, int width,
+Drawing triangleDrawing(const Values &values, bool solved, double angleDisplayFactor, int width,
                         int height, const core::FigureStyle &style = {});
 
 // A value as the solved figure labels it: at most two decimals, in the unit it is given in (an
@@ -67,15 +67,15 @@ std::string figureValueText(long double value);
 // A figure drawn on one line (its height under a pixel) is a "Flat figure on one line"; one
 // with an angle of 0 or below, or of 180 degrees or more, a "Figure"; an outline that cannot be
 // drawn, "Nothing drawn: the sides a = ..., b = ..., c = ... cannot be drawn to scale".
-// The figure is the one TriangleDrawing made of the same values. Never throws.
-std::string FigureDescription(const Values &values, bool solved, double angleDisplayFactor,
+// The figure is the one triangleDrawing made of the same values. Never throws.
+std::string figureDescription(const Values &values, bool solved, double angleDisplayFactor,
                               const core::Figure &figure);
 
 // What a screen reader says after a calculation: the status line, then, for a solved triangle,
 // its six values as the figure labels them, and the angle warning when it shows.
 //   "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 36.87, B 53.13, C 90 degrees"
 // Never throws.
-std::string ResultAnnouncement(const std::string &status, const Values &values, bool solved,
+std::string resultAnnouncement(const std::string &status, const Values &values, bool solved,
                                double angleDisplayFactor, const std::string &angleWarning);
 
 } // namespace triangle

@@ -9,14 +9,14 @@ namespace triangle {
 
 using core::Extended;
 using core::PiValue;
-using core::StoreDouble;
+using core::storeDouble;
 
 namespace {
 
 // PiValue - x - y, left to right in extended precision, as the double it is stored as.
 double remainingAngle(double x, double y)
 {
-    return StoreDouble(static_cast<Extended>(PiValue) - x - y);
+    return storeDouble(static_cast<Extended>(PiValue) - x - y);
 }
 
 // The angle of a triangle from its cosine, between 0 and pi. ArcCos gives the angle minus pi
@@ -24,9 +24,9 @@ double remainingAngle(double x, double y)
 // Rounding can carry the cosine of an accepted triangle just past +-1; it is taken as +-1.
 double angleFromCosine(Extended numerator, Extended denominator)
 {
-    const double cosine = std::clamp(StoreDouble(core::Divide(numerator, denominator)), -1.0, 1.0);
+    const double cosine = std::clamp(storeDouble(core::divide(numerator, denominator)), -1.0, 1.0);
     const double angle = core::ArcCos(cosine);
-    return std::signbit(angle) ? StoreDouble(angle + static_cast<Extended>(PiValue)) : angle;
+    return std::signbit(angle) ? storeDouble(angle + static_cast<Extended>(PiValue)) : angle;
 }
 
 } // namespace
@@ -40,7 +40,7 @@ void SolveSAS(double s1, double included, double s2, double &angle1, double &s3,
     const double acute = core::SineRuleAngle(s3, included, s2);
     const bool obtuse = static_cast<Extended>(s2) * s2
             > static_cast<Extended>(s1) * s1 + static_cast<Extended>(s3) * s3;
-    angle2 = obtuse ? StoreDouble(static_cast<Extended>(PiValue) - acute) : acute;
+    angle2 = obtuse ? storeDouble(static_cast<Extended>(PiValue) - acute) : acute;
     angle1 = remainingAngle(included, angle2);
     caption.setCaption("SAS: Side Angle Side");
 }
@@ -104,7 +104,7 @@ void SolveSSA(double angle, double adjacent, double opposite, double &angleAdj, 
     secondSolution.setVisible(twoFit);
     angleAdj = core::SineRuleAngle(opposite, angle, adjacent);
     if (twoFit && secondSolution.isChecked())
-        angleAdj = StoreDouble(static_cast<Extended>(PiValue) - angleAdj);
+        angleAdj = storeDouble(static_cast<Extended>(PiValue) - angleAdj);
     thirdAngle = remainingAngle(angle, angleAdj);
     thirdSide = core::CosineRuleSide(opposite, adjacent, thirdAngle);
     caption.setCaption("SSA: Side Side Angle");

@@ -37,7 +37,7 @@ void TTabBook::ReadTriangleInput(ui::Edit *edit, const triangle::Reading &readin
 {
     if (reading.blank)
         m_guard.writeText(edit, QString::fromLatin1(triangle::kBlankText));
-    switch (triangle::ColourAfter(reading, index)) {
+    switch (triangle::colourAfter(reading, index)) {
     case triangle::EditColour::Unchanged:
         break;
     case triangle::EditColour::White:
@@ -52,7 +52,7 @@ void TTabBook::ReadTriangleInput(ui::Edit *edit, const triangle::Reading &readin
 void TTabBook::BCalculateClick(QObject *)
 {
     // Also when an error ends the calculation part-way: the values stored until then are drawn.
-    const ui::OnExit draw([this] { UpdateTriangleDrawing(); });
+    const ui::OnExit draw([this] { updateTriangleDrawing(); });
     // In reading order: index i is edits[i - 1].
     ui::Edit *const edits[] = {ESidea, EAngleC, ESideb, EAngleA, ESidec, EAngleB};
     triangle::CalculationInput input;
@@ -62,7 +62,7 @@ void TTabBook::BCalculateClick(QObject *)
     input.secondSolution = CSoln2->isChecked();
     input.values = TriangleValues;
     input.solved = TriangleSolved;
-    const triangle::Calculation done = triangle::Calculate(input);
+    const triangle::Calculation done = triangle::calculate(input);
     // The working is written from what the calculation did; the guard adds an error's message.
     m_triangleRecord = triangle::calculationRecord(done);
     workingChanged(WorkingPage::Triangles);
@@ -70,7 +70,7 @@ void TTabBook::BCalculateClick(QObject *)
     // What the calculation did, in the order it did it; up to its error, if one ended it.
     AngleFactor = done.angleFactor;
     DegRad->setText(fromUtf8(done.unitCaption));
-    NameAngleEdits();
+    nameAngleEdits();
     AngleDisplayFactor = done.angleDisplayFactor;
     // Undoes the "Saved" that saving a picture leaves on the button.
     BPrint->setText(QStringLiteral("Save to BITMAP"));
@@ -103,7 +103,7 @@ void TTabBook::BCalculateClick(QObject *)
         }
         std::rethrow_exception(done.error);
     }
-    announcer().announce(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
+    announcer().announce(ui::Announcer::Topic::Triangle, triangleAnnouncement());
 }
 
 void TTabBook::BResetClick(QObject *)
@@ -117,15 +117,15 @@ void TTabBook::BResetClick(QObject *)
     Lwarning->setCaption(QStringLiteral("Enter three values."));
     for (QWidget *control : std::initializer_list<QWidget *> {CSoln2, LsA, LsB, LsC, LaA, LaB, LaC})
         control->hide();
-    UpdateTriangleDrawing();
+    updateTriangleDrawing();
     PBTriangle->update();
     m_triangleRecord = triangle::CalculationRecord();
     m_triangleRecord.event = triangle::CalculationRecord::Event::Reset;
     workingChanged(WorkingPage::Triangles);
-    announcer().announce(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
+    announcer().announce(ui::Announcer::Topic::Triangle, triangleAnnouncement());
 }
 
-void TTabBook::NameAngleEdits()
+void TTabBook::nameAngleEdits()
 {
     // The unit the next calculation reads the typed angles in: every change of the box
     // recalculates at once, reading the box first.
@@ -136,21 +136,21 @@ void TTabBook::NameAngleEdits()
     EAngleC->setAccessibleName(QStringLiteral("Angle C") + unit);
 }
 
-QString TTabBook::TriangleAnnouncement() const
+QString TTabBook::triangleAnnouncement() const
 {
-    return QString::fromStdString(triangle::ResultAnnouncement(
+    return QString::fromStdString(triangle::resultAnnouncement(
             Lwarning->caption().toStdString(), TriangleValues, TriangleSolved, AngleDisplayFactor,
             LAngWarn->isVisibleTo(LAngWarn->parentWidget()) ? LAngWarn->caption().toStdString()
                                                             : std::string()));
 }
 
-void TTabBook::UpdateTriangleDrawing()
+void TTabBook::updateTriangleDrawing()
 {
-    TriangleDrawing = triangle::TriangleDrawing(TriangleValues, TriangleSolved, AngleDisplayFactor,
+    triangleDrawing = triangle::triangleDrawing(TriangleValues, TriangleSolved, AngleDisplayFactor,
                                                 PBTriangle->width(), PBTriangle->height(),
                                                 PBTriangle->figureStyle());
-    PBTriangle->setAccessibleDescription(QString::fromStdString(triangle::FigureDescription(
-            TriangleValues, TriangleSolved, AngleDisplayFactor, TriangleDrawing.figure)));
+    PBTriangle->setAccessibleDescription(QString::fromStdString(triangle::figureDescription(
+            TriangleValues, TriangleSolved, AngleDisplayFactor, triangleDrawing.figure)));
 }
 
 // A click in an edit empties it; leaving it then calculates, reading the empty text as 0.
@@ -190,7 +190,7 @@ void TTabBook::PBTrianglePaint(ui::TPaintBox *Sender)
     QPainter *painter = Sender->painter();
     if (!painter)
         return;
-    const triangle::Drawing &figure = TriangleDrawing;
+    const triangle::Drawing &figure = triangleDrawing;
     ui::paintFigure(*painter, figure.figure);
 
     // Every place is fixed by the state, so the repaint that a move causes moves nothing.

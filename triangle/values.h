@@ -13,7 +13,7 @@ constexpr int kAngleA = 4;
 constexpr int kSidec = 5;
 constexpr int kAngleB = 6;
 
-inline bool IsAngle(int index)
+inline bool isAngle(int index)
 {
     return index == kAngleC || index == kAngleA || index == kAngleB;
 }

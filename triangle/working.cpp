@@ -40,7 +40,7 @@ const char *letter(int index)
 
 std::string fullName(int index)
 {
-    return std::string(IsAngle(index) ? "angle " : "side ") + letter(index);
+    return std::string(isAngle(index) ? "angle " : "side ") + letter(index);
 }
 
 const char *caseName(Rule rule)
@@ -96,13 +96,13 @@ private:
     std::string side(double value) const { return workingNumber(value); }
     std::string number(int index, const Values &values) const
     {
-        return IsAngle(index) ? angle(values[index]) : side(values[index]);
+        return isAngle(index) ? angle(values[index]) : side(values[index]);
     }
     // A result as the drawing labels it.
     std::string result(int index) const
     {
         const std::string name = letter(index);
-        if (IsAngle(index))
+        if (isAngle(index))
             return name + " = " + shownAngle(m_record, m_out[index]);
         return name + " = " + figureValueText(m_out[index]);
     }
@@ -161,7 +161,7 @@ Working Writer::write()
                       "The error box said: "
                     + m_record.error + ".",
             {}, {});
-        add("Type a number such as 3 or 2" + core::DecimalSeparator()
+        add("Type a number such as 3 or 2" + core::decimalSeparator()
             + "5 (a 0 or an empty edit means the value is not given).");
         return m_working;
     }
@@ -242,14 +242,14 @@ void Writer::solving()
         return;
     case Action::ThreeAngles: {
         section("Three angles, no side");
-        const double sum = core::StoreDouble(static_cast<Extended>(m_in[kAngleC]) + m_in[kAngleA]
+        const double sum = core::storeDouble(static_cast<Extended>(m_in[kAngleC]) + m_in[kAngleA]
                                              + m_in[kAngleB]);
         const bool fits = m_record.caption
                 != std::optional<std::string>("Sum of 3 angles = 180 deg/pi radians: RESET");
         add("The three angles of a triangle make " + straight()
                     + ". Their sum, in radians and "
                       "rounded to three decimals, is compared with π rounded the same way, 3"
-                    + core::DecimalSeparator() + "142.",
+                    + core::decimalSeparator() + "142.",
             "C + A + B = " + workingNumber(m_in[kAngleC]) + " + " + workingNumber(m_in[kAngleA])
                     + " + " + workingNumber(m_in[kAngleB]) + " = " + workingNumber(sum)
                     + ", rounded " + core::roundedText(sum, 3));
@@ -321,7 +321,7 @@ void Writer::sas()
     const bool obtuse = static_cast<Extended>(v2) * v2
             > static_cast<Extended>(v1) * v1 + static_cast<Extended>(third) * third;
     const double acute =
-            obtuse ? core::StoreDouble(PiValue - static_cast<Extended>(opposite)) : opposite;
+            obtuse ? core::storeDouble(PiValue - static_cast<Extended>(opposite)) : opposite;
     add("The angle " + a2 + " opposite " + s2 + " from the law of sines:",
         "sin " + a2 + " = " + s2 + "·sin " + inc + " / " + s3 + " = " + side(v2) + "·sin "
                 + angle(vi) + " / " + side(third) + " = "
@@ -355,7 +355,7 @@ void Writer::aas()
     const Extended sum = static_cast<Extended>(vo) + vp;
     add("The two angles must leave room for a third:",
         o + " + " + p + " = " + angle(vo) + " + " + angle(vp) + " = "
-                + angle(core::StoreDouble(sum)));
+                + angle(core::storeDouble(sum)));
     if (sum > PiValue) {
         add("That is more than " + straight()
             + ": two angles of a triangle always make less, so no triangle has them. The status "
@@ -432,7 +432,7 @@ void Writer::asa()
     const Extended sum = static_cast<Extended>(v1) + v2;
     add("The two angles must leave room for a third:",
         g1 + " + " + g2 + " = " + angle(v1) + " + " + angle(v2) + " = "
-                + angle(core::StoreDouble(sum)));
+                + angle(core::storeDouble(sum)));
     if (sum > PiValue) {
         add("That is more than " + straight()
             + ": two angles of a triangle always make less, so no triangle has them. The status "
@@ -513,7 +513,7 @@ void Writer::ssa()
 
     const bool second = vo < vj && m_record.secondSolutionChecked;
     const double found = m_out[out[0]];
-    const double acute = second ? core::StoreDouble(PiValue - static_cast<Extended>(found)) : found;
+    const double acute = second ? core::storeDouble(PiValue - static_cast<Extended>(found)) : found;
     add("The angle " + gj + " opposite " + j + " from the law of sines:",
         "sin " + gj + " = " + j + "·sin " + g + " / " + o + " = " + side(vj) + "·sin " + angle(vg)
                 + " / " + side(vo) + " = " + workingNumber(std::sin(static_cast<Extended>(acute)))

@@ -79,7 +79,7 @@ int usage(std::ostream &err, const QString &message, const QString &command = QS
 }
 
 // The help option without Qt's own --help-all: the commands take none of Qt's options.
-const QCommandLineOption kHelp(QStringList {QStringLiteral("h"), QStringLiteral("help")},
+const QCommandLineOption kHelp(QStringList{ QStringLiteral("h"), QStringLiteral("help") },
                                QStringLiteral("Displays this help."));
 
 // The parser's help, its usage line naming the program (and the command) as it is called.
@@ -103,12 +103,12 @@ QString asTyped(QString text)
 // ---------------------------------------------------------------------------------------------
 // Figures
 
-const QCommandLineOption kFigure(QStringList {QStringLiteral("figure")},
+const QCommandLineOption kFigure(QStringList{ QStringLiteral("figure") },
                                  QStringLiteral("Also writes the drawing to FILE, in the format "
                                                 "its extension names: .svg, .pdf, .png or .tex "
                                                 "(TikZ)."),
                                  QStringLiteral("FILE"));
-const QCommandLineOption kPngScale(QStringList {QStringLiteral("scale")},
+const QCommandLineOption kPngScale(QStringList{ QStringLiteral("scale") },
                                    QStringLiteral("Device pixels per layout pixel of a PNG "
                                                   "figure: 1, 2 or 4 (1)."),
                                    QStringLiteral("N"), QStringLiteral("1"));
@@ -124,23 +124,23 @@ std::optional<FigureRequest> figureRequest(const QCommandLineParser &parser)
 {
     if (!parser.isSet(kFigure)) {
         if (parser.isSet(kPngScale))
-            throw UsageError {QStringLiteral("--scale is the scale of a PNG --figure")};
+            throw UsageError{ QStringLiteral("--scale is the scale of a PNG --figure") };
         return std::nullopt;
     }
     FigureRequest request;
     request.path = parser.value(kFigure);
     const std::optional<FigureFormat> format = figureFormatOf(request.path);
     if (!format)
-        throw UsageError {QStringLiteral("cannot tell the format of '%1': name the figure .svg, "
+        throw UsageError{ QStringLiteral("cannot tell the format of '%1': name the figure .svg, "
                                          ".pdf, .png or .tex")
-                                  .arg(request.path)};
+                                  .arg(request.path) };
     if (parser.isSet(kPngScale)) {
         const QString scale = parser.value(kPngScale);
         if (*format != FigureFormat::Png)
-            throw UsageError {QStringLiteral("--scale is the scale of a PNG --figure")};
+            throw UsageError{ QStringLiteral("--scale is the scale of a PNG --figure") };
         if (scale != QStringLiteral("1") && scale != QStringLiteral("2")
             && scale != QStringLiteral("4"))
-            throw UsageError {QStringLiteral("--scale takes 1, 2 or 4, not '%1'").arg(scale)};
+            throw UsageError{ QStringLiteral("--scale takes 1, 2 or 4, not '%1'").arg(scale) };
         request.pngScale = scale.toInt();
     }
     return request;
@@ -168,7 +168,7 @@ void writeWindowFigure(const FigureRequest &request,
     static char program[] = "figurama";
     static char platformOption[] = "-platform";
     static char offscreen[] = "offscreen";
-    static char *argv[] = {program, platformOption, offscreen, nullptr};
+    static char *argv[] = { program, platformOption, offscreen, nullptr };
     static int argc = 3;
     std::optional<QApplication> application;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -187,14 +187,14 @@ void writeWindowFigure(const FigureRequest &request,
 // ---------------------------------------------------------------------------------------------
 // Triangles
 
-const QCommandLineOption kDegrees(QStringList {QStringLiteral("d"), QStringLiteral("degrees")},
+const QCommandLineOption kDegrees(QStringList{ QStringLiteral("d"), QStringLiteral("degrees") },
                                   QStringLiteral("Angles are typed and shown in degrees "
                                                  "(otherwise in radians)."));
 const QCommandLineOption kSecondSolution(
-        QStringList {QStringLiteral("second-solution")},
+        QStringList{ QStringLiteral("second-solution") },
         QStringLiteral("Two sides and an angle opposite one of them: the triangle with the "
                        "obtuse angle, where two triangles fit."));
-const QCommandLineOption kBatch(QStringList {QStringLiteral("batch")},
+const QCommandLineOption kBatch(QStringList{ QStringLiteral("batch") },
                                 QStringLiteral("Reads one triangle per line from the standard "
                                                "input: its values and options, as on the "
                                                "command line."));
@@ -207,26 +207,26 @@ struct TriangleRequest
 // "a=3" and the like: the quantity's letter, '=' and the text typed into its edit.
 void addValue(TriangleRequest &request, const QString &argument, std::array<bool, 6> &given)
 {
-    static const std::array<std::pair<QChar, int>, 6> kLetters {{{u'a', triangle::kSidea},
-                                                                 {u'b', triangle::kSideb},
-                                                                 {u'c', triangle::kSidec},
-                                                                 {u'A', triangle::kAngleA},
-                                                                 {u'B', triangle::kAngleB},
-                                                                 {u'C', triangle::kAngleC}}};
+    static const std::array<std::pair<QChar, int>, 6> kLetters{ { { u'a', triangle::kSidea },
+                                                                  { u'b', triangle::kSideb },
+                                                                  { u'c', triangle::kSidec },
+                                                                  { u'A', triangle::kAngleA },
+                                                                  { u'B', triangle::kAngleB },
+                                                                  { u'C', triangle::kAngleC } } };
     if (argument.size() >= 2 && argument[1] == u'=') {
         for (const auto &[letter, index] : kLetters) {
             if (argument[0] != letter)
                 continue;
             if (given[index - 1])
-                throw UsageError {QStringLiteral("%1 is given twice").arg(letter)};
+                throw UsageError{ QStringLiteral("%1 is given twice").arg(letter) };
             given[index - 1] = true;
             request.input.texts[index - 1] = utf8(asTyped(argument.mid(2)));
             return;
         }
     }
-    throw UsageError {QStringLiteral("'%1' is no value: give a side or an angle as a=3, b=4, "
+    throw UsageError{ QStringLiteral("'%1' is no value: give a side or an angle as a=3, b=4, "
                                      "c=5, A=0.5, B=1, C=1.2")
-                              .arg(argument)};
+                              .arg(argument) };
 }
 
 TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution)
@@ -234,7 +234,7 @@ TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool se
     TriangleRequest request;
     request.input.degrees = degrees;
     request.input.secondSolution = secondSolution;
-    std::array<bool, 6> given {};
+    std::array<bool, 6> given{};
     for (const QString &value : values)
         addValue(request, value, given);
     return request;
@@ -247,23 +247,24 @@ TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool se
 void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostream &err,
                    const std::string &where, const std::optional<FigureRequest> &figure = {})
 {
-    const triangle::Calculation done = triangle::Calculate(request.input);
+    const triangle::Calculation done = triangle::calculate(request.input);
     if (done.error)
         std::rethrow_exception(done.error);
-    const Lines block = TriangleBlock(triangleReport(done.caption.value_or(kFirstStatus),
-                                                     done.values, done.angleDisplayFactor,
-                                                     done.unitCaption));
+    const Lines block =
+            triangleBlock(triangleReport(done.caption.value_or(kFirstStatus), done.values,
+                                         done.angleDisplayFactor, done.unitCaption));
     if (figure) {
         writeWindowFigure(*figure, [&done](const TTabBook &window) {
             const ui::TPaintBox &box = *window.PBTriangle;
-            return triangle::TriangleDrawing(done.values, done.solved, done.angleDisplayFactor,
+            return triangle::triangleDrawing(done.values, done.solved, done.angleDisplayFactor,
                                              box.width(), box.height(), box.figureStyle())
                     .figure;
         });
     }
     if (request.input.secondSolution && done.secondSolutionShown != true)
-        err << where << "these values admit only one triangle: --second-solution has no "
-                        "effect\n";
+        err << where
+            << "these values admit no second triangle: --second-solution has no "
+               "effect\n";
     write(out, block);
 }
 
@@ -272,15 +273,13 @@ TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSo
 {
     static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
     QStringList values;
-    for (const QString &word :
-         QString::fromStdString(line).split(kBlanks, Qt::SkipEmptyParts)) {
-        if (kDegrees.names().contains(word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1))
-            && word.startsWith(u'-')) {
+    for (const QString &word : QString::fromStdString(line).split(kBlanks, Qt::SkipEmptyParts)) {
+        if (word == QStringLiteral("-d") || word == QStringLiteral("--degrees")) {
             degrees = true;
         } else if (word == QStringLiteral("--second-solution")) {
             secondSolution = true;
         } else if (word.startsWith(u'-')) {
-            throw UsageError {QStringLiteral("unknown option '%1' in a line").arg(word)};
+            throw UsageError{ QStringLiteral("unknown option '%1' in a line").arg(word) };
         } else {
             values << word;
         }
@@ -376,18 +375,19 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
             "page does, and prints the block its \"Send to Last Page\" button adds to the\n"
             "memo."));
     parser.addOption(kHelp);
-    const QCommandLineOption sides(QStringList {QStringLiteral("n"), QStringLiteral("sides")},
+    const QCommandLineOption sides(QStringList{ QStringLiteral("n"), QStringLiteral("sides") },
                                    QStringLiteral("The number of sides, 3 to 999 (3)."),
                                    QStringLiteral("N"), QStringLiteral("3"));
-    const QCommandLineOption length(QStringList {QStringLiteral("l"), QStringLiteral("length")},
+    const QCommandLineOption length(QStringList{ QStringLiteral("l"), QStringLiteral("length") },
                                     QStringLiteral("The length of each side, at most 5 "
                                                    "characters (1)."),
                                     QStringLiteral("L"), QStringLiteral("1"));
-    const QCommandLineOption inscribed(QStringList {QStringLiteral("inscribed")},
+    const QCommandLineOption inscribed(QStringList{ QStringLiteral("inscribed") },
                                        QStringLiteral("Draws the inscribed circle in the figure."));
-    const QCommandLineOption circumscribed(QStringList {QStringLiteral("circumscribed")},
-                                           QStringLiteral("Draws the circumscribed circle in the figure."));
-    parser.addOptions({sides, length, inscribed, circumscribed, kFigure, kPngScale});
+    const QCommandLineOption circumscribed(
+            QStringList{ QStringLiteral("circumscribed") },
+            QStringLiteral("Draws the circumscribed circle in the figure."));
+    parser.addOptions({ sides, length, inscribed, circumscribed, kFigure, kPngScale });
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kPolygon);
     if (parser.isSet(kHelp)) {
@@ -401,8 +401,8 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
                      kPolygon);
 
     // The count as its spin edit holds it once left, the length as its edit holds it.
-    std::string sidesText =
-            utf8(spinTextOnLeaving(asTyped(parser.value(sides)), kFewestSides, polygon::kMostSides));
+    std::string sidesText = utf8(
+            spinTextOnLeaving(asTyped(parser.value(sides)), kFewestSides, polygon::kMostSides));
     const QString typedLength = asTyped(parser.value(length));
     if (typedLength.size() > kSideLengthCharacters)
         return usage(err,
@@ -426,14 +426,14 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
         if (read.correctedText)
             lengthText = *read.correctedText;
         const polygon::Captions captions = polygon::polygonCaptions(count.value, read.value);
-        const Lines block = PolygonBlock(polygonReport(captions, sidesText, lengthText));
+        const Lines block = polygonBlock(polygonReport(captions, sidesText, lengthText));
         if (figure) {
             // The drawing reads the count's text, and the circles as the boxes are ticked.
             writeWindowFigure(*figure, [&](const TTabBook &window) {
                 const ui::TPaintBox &box = *window.PBPoly;
                 return polygon::polygonFigure(sidesText, box.width(), box.height(),
-                                              parser.isSet(circumscribed),
-                                              parser.isSet(inscribed), box.figureStyle());
+                                              parser.isSet(circumscribed), parser.isSet(inscribed),
+                                              box.figureStyle());
             });
         }
         write(out, block);
@@ -455,13 +455,13 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
             "page does, and prints the block its \"Send to Last Page\" button adds to the\n"
             "memo."));
     parser.addOption(kHelp);
-    const QCommandLineOption u(QStringList {QStringLiteral("u")},
+    const QCommandLineOption u(QStringList{ QStringLiteral("u") },
                                QStringLiteral("The generator u, 1 to 999 (1)."),
                                QStringLiteral("U"), QStringLiteral("1"));
-    const QCommandLineOption v(QStringList {QStringLiteral("v")},
+    const QCommandLineOption v(QStringList{ QStringLiteral("v") },
                                QStringLiteral("The generator v, 1 to 999 (1)."),
                                QStringLiteral("V"), QStringLiteral("1"));
-    parser.addOptions({u, v, kFigure, kPngScale});
+    parser.addOptions({ u, v, kFigure, kPngScale });
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kTriple);
     if (parser.isSet(kHelp)) {
@@ -491,9 +491,10 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
         const pythagoras::GeneratorReading readV = pythagoras::readGenerator(vText);
         if (readV.correctedText)
             vText = *readV.correctedText;
-        const pythagoras::Triple triple = pythagoras::tripleFromGenerators(readU.value, readV.value);
+        const pythagoras::Triple triple =
+                pythagoras::tripleFromGenerators(readU.value, readV.value);
         const Lines block =
-                TripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares);
+                tripleBlock(uText, vText, triple.TwoUV, triple.DiffSquares, triple.SumSquares);
         if (figure) {
             writeWindowFigure(*figure, [&triple](const TTabBook &window) {
                 const ui::TPaintBox &box = *window.PBTriple;
@@ -538,9 +539,9 @@ QString programDescription()
 
 bool isHelpOrVersion(const QString &argument)
 {
-    static const QStringList kNames {QStringLiteral("-h"), QStringLiteral("--help"),
+    static const QStringList kNames{ QStringLiteral("-h"), QStringLiteral("--help"),
                                      QStringLiteral("-?"), QStringLiteral("--help-all"),
-                                     QStringLiteral("-v"), QStringLiteral("--version")};
+                                     QStringLiteral("-v"), QStringLiteral("--version") };
     return kNames.contains(argument);
 }
 
@@ -563,7 +564,7 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
                    std::ostream &err)
 {
     // Values are typed with the user's decimal symbol, as in the window.
-    core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    core::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 
     const QString command = arguments.value(1);
     // Each command parses its own options; its name stands where the program's name stood.
@@ -580,11 +581,11 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
     QCommandLineParser parser;
     parser.setApplicationDescription(programDescription());
     parser.addOption(kHelp);
-    const QCommandLineOption version(QStringList {QStringLiteral("v"), QStringLiteral("version")},
+    const QCommandLineOption version(QStringList{ QStringLiteral("v"), QStringLiteral("version") },
                                      QStringLiteral("Displays the version."));
     parser.addOption(version);
     parser.addOption(QCommandLineOption(
-            QStringList {QStringLiteral("scale")},
+            QStringList{ QStringLiteral("scale") },
             QStringLiteral("Opens the window at this scale, from 1 to 4 (1.5, 2, 3 for a "
                            "classroom projector), or at the largest that fits the screen."),
             QStringLiteral("factor")));
@@ -592,7 +593,7 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
                                  QStringLiteral("triangle, polygon or triple, with its values "
                                                 "and options."),
                                  QStringLiteral("[command [values and options]]"));
-    if (!parser.parse(QStringList {kProgram} + arguments.mid(1)))
+    if (!parser.parse(QStringList{ kProgram } + arguments.mid(1)))
         return usage(err, parser.errorText());
     if (parser.isSet(kHelp)) {
         out << helpText(parser);
@@ -603,9 +604,10 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
         return kExitSuccess;
     }
     if (!command.startsWith(u'-'))
-        return usage(err, QStringLiteral("unknown command '%1': the commands are triangle, "
-                                         "polygon and triple")
-                                  .arg(command));
+        return usage(err,
+                     QStringLiteral("unknown command '%1': the commands are triangle, "
+                                    "polygon and triple")
+                             .arg(command));
     return usage(err, QStringLiteral("a command comes first, before its options"));
 }
 

@@ -42,7 +42,7 @@ bool leavesForAnotherControl(const QFocusEvent *event)
 
 QString spinTextOnLeaving(const QString &text, int minimum, int maximum)
 {
-    if (const auto typed = core::TryParseInteger(text.toStdString())) {
+    if (const auto typed = core::tryParseInteger(text.toStdString())) {
         if (*typed < minimum)
             return QString::number(minimum);
         if (*typed > maximum)

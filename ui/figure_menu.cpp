@@ -112,20 +112,20 @@ void TTabBook::showMemoMenu(const QPoint &position)
 const core::Figure &TTabBook::figureOf(const ui::TPaintBox *box) const
 {
     if (box == PBPoly)
-        return PolyFigure;
+        return polyFigure;
     if (box == PBTriple)
-        return PythFigure;
-    return TriangleDrawing.figure;
+        return pythFigure;
+    return triangleDrawing.figure;
 }
 
-void TTabBook::CopyFigureClick(ui::TPaintBox *Sender)
+void TTabBook::copyFigureClick(ui::TPaintBox *Sender)
 {
     // Twice the screen's resolution, so that a pasted picture stays sharp when enlarged.
     const int scale = 2 * std::max(1, static_cast<int>(std::lround(devicePixelRatioF())));
     QGuiApplication::clipboard()->setMimeData(ui::figureMimeData(figureOf(Sender), scale));
 }
 
-void TTabBook::ExportFigureClick(ui::TPaintBox *Sender)
+void TTabBook::exportFigureClick(ui::TPaintBox *Sender)
 {
     const QString name = Sender == PBPoly ? QStringLiteral("polygon")
             : Sender == PBTriple          ? QStringLiteral("triple")
@@ -151,7 +151,7 @@ void TTabBook::ExportFigureClick(ui::TPaintBox *Sender)
     ui::writeFigure(figureOf(Sender), path, pngFilter ? filter.pngScale : 1);
 }
 
-void TTabBook::PrintFigureClick(ui::TPaintBox *Sender)
+void TTabBook::printFigureClick(ui::TPaintBox *Sender)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Figurama figure"));
@@ -160,7 +160,7 @@ void TTabBook::PrintFigureClick(ui::TPaintBox *Sender)
     ui::printFigure(printer, figureOf(Sender));
 }
 
-void TTabBook::PrintMemoClick(QObject *)
+void TTabBook::printMemoClick(QObject *)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Figurama results"));

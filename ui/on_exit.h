@@ -6,7 +6,7 @@ namespace ui {
 
 // Runs an action when the scope it stands in ends, whether the scope ran to its end or an
 // error ended it part-way: for what must follow the state a handler leaves behind either way.
-//   const ui::OnExit describe([this] { UpdateTriangleDrawing(); });
+//   const ui::OnExit describe([this] { updateTriangleDrawing(); });
 template<typename Action>
 class OnExit
 {

@@ -47,12 +47,12 @@ void TTabBook::BTriToMemoClick(QObject *)
     // the memo and the captions as they were.
     const ui::TriangleReport report = ui::triangleReport(text(Lwarning), TriangleValues,
                                                          AngleDisplayFactor, text(DegRad->text()));
-    sendToMemo(ui::TriangleBlock(report), BTriToMemo, QStringLiteral("Sent."));
+    sendToMemo(ui::triangleBlock(report), BTriToMemo, QStringLiteral("Sent."));
 }
 
 void TTabBook::BPythToMemoClick(QObject *)
 {
-    sendToMemo(ui::TripleBlock(text(SpinU->text()), text(SpinV->text()), PythTriple.TwoUV,
+    sendToMemo(ui::tripleBlock(text(SpinU->text()), text(SpinV->text()), PythTriple.TwoUV,
                                PythTriple.DiffSquares, PythTriple.SumSquares),
                BPythToMemo, QStringLiteral("Sent"));
 }
@@ -73,7 +73,7 @@ void TTabBook::BPlyToMemoClick(QObject *)
     report.innerArea = text(LInnerA);
     report.upperBound = text(LBigPi);
     report.lowerBound = text(LSmallPi);
-    sendToMemo(ui::PolygonBlock(report), BPlyToMemo, QStringLiteral("Sent"));
+    sendToMemo(ui::polygonBlock(report), BPlyToMemo, QStringLiteral("Sent"));
 }
 
 void TTabBook::BSaveAllClick(QObject *)

@@ -50,7 +50,7 @@ void SpinEdit::setText(const QString &text)
 
 int SpinEdit::value() const
 {
-    return core::TryParseInteger(text().toStdString()).value_or(m_minimum);
+    return core::tryParseInteger(text().toStdString()).value_or(m_minimum);
 }
 
 void SpinEdit::setValue(int value)
@@ -98,7 +98,7 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
     const bool character = !typed.isEmpty() && typed[0].isPrint()
             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (character) {
-        const QString separator = QString::fromStdString(core::DecimalSeparator());
+        const QString separator = QString::fromStdString(core::decimalSeparator());
         for (const QChar c : typed) {
             const bool allowed = c.isDigit() && c.unicode() < 128;
             if (!allowed && c != u'+' && c != u'-' && !separator.contains(c)) {

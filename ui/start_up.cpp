@@ -116,7 +116,7 @@ void prepareApplication(QApplication &application)
     // button-face colour the layout is drawn for.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(application.style()->standardPalette());
-    core::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    core::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
 void showCentred(QWidget &window)

@@ -98,16 +98,16 @@ TTabBook::TTabBook(QWidget *parent)
     takeControls(ui::buildControls(Figurama->tabRow(), addPage, makeControl));
     Figurama->setCurrentIndex(0);
     m_announcer = new ui::Announcer(this);
-    NameAngleEdits();
+    nameAngleEdits();
     // Each drawing as it starts; from then on the handlers that change what a drawing is drawn
     // from make it anew.
-    UpdateTriangleDrawing();
-    UpdatePolygonDrawing();
-    UpdateTripleDrawing();
+    updateTriangleDrawing();
+    updatePolygonDrawing();
+    updateTripleDrawing();
     // Nor is what the pages show at the start news to be spoken.
-    m_announcer->setBaseline(ui::Announcer::Topic::Triangle, TriangleAnnouncement());
-    m_announcer->setBaseline(ui::Announcer::Topic::Polygon, PolygonAnnouncement());
-    m_announcer->setBaseline(ui::Announcer::Topic::Triple, TripleAnnouncement());
+    m_announcer->setBaseline(ui::Announcer::Topic::Triangle, triangleAnnouncement());
+    m_announcer->setBaseline(ui::Announcer::Topic::Polygon, polygonAnnouncement());
+    m_announcer->setBaseline(ui::Announcer::Topic::Triple, tripleAnnouncement());
     createFigureMenus();
     connectEvents();
     connectKeys();
@@ -252,13 +252,13 @@ void TTabBook::connectEvents()
             return box->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         };
         connect(action("CopyFigure"), &QAction::triggered, this,
-                guarded(&TTabBook::CopyFigureClick, box));
+                guarded(&TTabBook::copyFigureClick, box));
         connect(action("ExportFigure"), &QAction::triggered, this,
-                guarded(&TTabBook::ExportFigureClick, box));
+                guarded(&TTabBook::exportFigureClick, box));
         connect(action("PrintFigure"), &QAction::triggered, this,
-                guarded(&TTabBook::PrintFigureClick, box));
+                guarded(&TTabBook::printFigureClick, box));
     }
-    connect(m_printMemo, &QAction::triggered, this, guarded(&TTabBook::PrintMemoClick, Memo1));
+    connect(m_printMemo, &QAction::triggered, this, guarded(&TTabBook::printMemoClick, Memo1));
     // Only opens the menu; what is chosen in it runs guarded.
     connect(Memo1, &QWidget::customContextMenuRequested, this, &TTabBook::showMemoMenu);
 }

@@ -127,12 +127,12 @@ public:
     // The drawing of the state above and the places it gives the edits and letters, made anew
     // by every handler that changes that state; the paint, the exports and the description
     // for assistive tools all read it.
-    triangle::Drawing TriangleDrawing;
-    void UpdateTriangleDrawing();
+    triangle::Drawing triangleDrawing;
+    void updateTriangleDrawing();
     // The angle edits' names say the unit their texts are read in.
-    void NameAngleEdits();
+    void nameAngleEdits();
     // What the page shows after a calculation, as a screen reader says it.
-    QString TriangleAnnouncement() const;
+    QString triangleAnnouncement() const;
 
     // Page "Polygons".
     ui::TPaintBox *PBPoly = nullptr;
@@ -169,9 +169,9 @@ public:
     void PolyUpdate(QObject *Sender);
     void PBPolyPaint(ui::TPaintBox *Sender);
     // The drawing of the count's text and the circles above, made anew by each update.
-    core::Figure PolyFigure;
-    void UpdatePolygonDrawing();
-    QString PolygonAnnouncement() const;
+    core::Figure polyFigure;
+    void updatePolygonDrawing();
+    QString polygonAnnouncement() const;
 
     // Page "Pyth. Triples".
     ui::Bevel *BvPyth = nullptr;
@@ -190,9 +190,9 @@ public:
     void PythUpdate(QObject *Sender);
     void PBTriplePaint(ui::TPaintBox *Sender);
     // The drawing of the triple, made anew by each update.
-    core::Figure PythFigure;
-    void UpdateTripleDrawing();
-    QString TripleAnnouncement() const;
+    core::Figure pythFigure;
+    void updateTripleDrawing();
+    QString tripleAnnouncement() const;
 
     // Page "Save Text".
     ui::Panel *BackgroundPanel = nullptr;
@@ -210,10 +210,10 @@ public:
     // The drawings' context menus, "Copy Figure", "Export Figure..." and "Print Figure...", and
     // the memo's "Print..." (ui/figure_menu.cpp). Each works on the figure its paint box shows.
     const core::Figure &figureOf(const ui::TPaintBox *box) const;
-    void CopyFigureClick(ui::TPaintBox *Sender);
-    void ExportFigureClick(ui::TPaintBox *Sender);
-    void PrintFigureClick(ui::TPaintBox *Sender);
-    void PrintMemoClick(QObject *Sender);
+    void copyFigureClick(ui::TPaintBox *Sender);
+    void exportFigureClick(ui::TPaintBox *Sender);
+    void printFigureClick(ui::TPaintBox *Sender);
+    void printMemoClick(QObject *Sender);
 
     // Window events.
     void FormActivate(QObject *Sender);

@@ -11,7 +11,7 @@ namespace {
 
 std::string shownAngle(double radians, double factor)
 {
-    return core::roundedText(core::StoreDouble(static_cast<core::Extended>(radians) * factor), 3);
+    return core::roundedText(core::storeDouble(static_cast<core::Extended>(radians) * factor), 3);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ TriangleReport triangleReport(const std::string &status, const triangle::Values 
     return report;
 }
 
-Lines TriangleBlock(const TriangleReport &r)
+Lines triangleBlock(const TriangleReport &r)
 {
     Lines lines {kBlockBorder, "Triangle solver", r.status};
     std::string sides = "Side a = " + core::roundedText(r.sideA, 3);
@@ -47,7 +47,7 @@ Lines TriangleBlock(const TriangleReport &r)
     return lines;
 }
 
-Lines TripleBlock(const std::string &u, const std::string &v, double twoUV, double diffSquares,
+Lines tripleBlock(const std::string &u, const std::string &v, double twoUV, double diffSquares,
                   double sumSquares)
 {
     return {kBlockBorder, "Pythagorean Triple Generator", "u = " + u + ",  v = " + v,
@@ -76,7 +76,7 @@ PolygonReport polygonReport(const polygon::Captions &captions, const std::string
     return report;
 }
 
-Lines PolygonBlock(const PolygonReport &r)
+Lines polygonBlock(const PolygonReport &r)
 {
     return {kBlockBorder,
             "Polygon Creator",

@@ -36,10 +36,10 @@ TriangleReport triangleReport(const std::string &status, const triangle::Values 
 //   "Side a = 1, Side b = 1, Side c = 1"
 //   "Angle A = 60 Degrees, Angle B = 60 Degrees, Angle C = 60 Degrees"
 // Throws core::FloatingPointError when a value is too large to round (about 2147483.6).
-Lines TriangleBlock(const TriangleReport &report);
+Lines triangleBlock(const TriangleReport &report);
 
 // The generators as their spin edits read, and the triple unrounded: "u = 2,  v = 1", "4, 3, 5".
-Lines TripleBlock(const std::string &u, const std::string &v, double twoUV, double diffSquares,
+Lines tripleBlock(const std::string &u, const std::string &v, double twoUV, double diffSquares,
                   double sumSquares);
 
 // The polygon page as it reads: label captions and input texts, copied.
@@ -56,6 +56,6 @@ struct PolygonReport
 PolygonReport polygonReport(const polygon::Captions &captions, const std::string &sides,
                             const std::string &length);
 
-Lines PolygonBlock(const PolygonReport &report);
+Lines polygonBlock(const PolygonReport &report);
 
 } // namespace ui

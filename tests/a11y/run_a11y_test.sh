@@ -52,4 +52,5 @@ until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 done
 /usr/libexec/at-spi2-registryd 2>/dev/null &
 registry_pid=$!
-NO_AT_BRIDGE=1 /usr/bin/python3 "$here/tree_test.py" "$program"
+# Its own time limit, so that the daemons above are still stopped when it is reached.
+NO_AT_BRIDGE=1 timeout 240 /usr/bin/python3 "$here/tree_test.py" "$program"

@@ -17,8 +17,8 @@ namespace {
 class SeparatorScope
 {
 public:
-    explicit SeparatorScope(const char *separator) { SetDecimalSeparator(separator); }
-    ~SeparatorScope() { SetDecimalSeparator("."); }
+    explicit SeparatorScope(const char *separator) { setDecimalSeparator(separator); }
+    ~SeparatorScope() { setDecimalSeparator("."); }
 };
 
 struct TextCase
@@ -100,7 +100,7 @@ class ParseNumberTest : public testing::TestWithParam<ParseCase>
 TEST_P(ParseNumberTest, Accepts)
 {
     EXPECT_EQ(ParseNumber(GetParam().text), GetParam().value);
-    EXPECT_EQ(TryParseNumber(GetParam().text), GetParam().value) << "the same without errors";
+    EXPECT_EQ(tryParseNumber(GetParam().text), GetParam().value) << "the same without errors";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,7 @@ TEST_P(ParseNumberRefusalTest, RefusesWithTheWholeText)
     const std::string text = GetParam();
     EXPECT_THROW_MSG(ParseNumber(text), ConversionError,
                      "'" + text + "' is not a valid floating point value");
-    EXPECT_EQ(TryParseNumber(text), std::nullopt);
+    EXPECT_EQ(tryParseNumber(text), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseNumberRefusalTest,
@@ -159,8 +159,8 @@ TEST(ParseNumber, BeyondTheDoubleRangeOverflows)
 {
     EXPECT_THROW_MSG(ParseNumber("1e400"), FloatingPointError, "Floating point overflow");
     EXPECT_THROW_MSG(ParseNumber("-1e4000"), FloatingPointError, "Floating point overflow");
-    EXPECT_EQ(TryParseNumber("1e400"), std::nullopt) << "no number, and no error either";
-    EXPECT_EQ(TryParseNumber("-1e4000"), std::nullopt);
+    EXPECT_EQ(tryParseNumber("1e400"), std::nullopt) << "no number, and no error either";
+    EXPECT_EQ(tryParseNumber("-1e4000"), std::nullopt);
 }
 
 TEST(ParseNumber, ReadsTheRegionalDecimalSymbol)
@@ -204,10 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseIntegerRefusalTest,
 
 TEST(BlankInput, EmptyOrLeadingSpace)
 {
-    EXPECT_TRUE(IsBlank(""));
-    EXPECT_TRUE(IsBlank(" 7"));
-    EXPECT_FALSE(IsBlank("7 "));
-    EXPECT_FALSE(IsBlank("x"));
+    EXPECT_TRUE(isBlank(""));
+    EXPECT_TRUE(isBlank(" 7"));
+    EXPECT_FALSE(isBlank("7 "));
+    EXPECT_FALSE(isBlank("x"));
 }
 
 // Any text gives a number or one of the two documented errors, never anything else.

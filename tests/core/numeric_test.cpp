@@ -98,7 +98,7 @@ TEST(RoundToDecimals, InRangeTellsWhetherRoundingSucceeds)
             {0.5, -400, false}, // Power(10, -400) is zero, and 0 / 0 is invalid
     };
     for (const Row &row : rows) {
-        EXPECT_EQ(RoundToDecimalsInRange(row.x, row.decimals), row.inRange)
+        EXPECT_EQ(roundToDecimalsInRange(row.x, row.decimals), row.inRange)
                 << row.x << " to " << row.decimals << " decimals";
         bool rounded = true;
         try {
@@ -176,11 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
                         FaultCase {"SineRuleAngleBeyondOne",
                                    [] { SineRuleAngle(1, PiValue / 2, 2); },
                                    "Invalid floating point operation"},
-                        FaultCase {"ZeroOverZero", [] { Divide(0, 0); },
+                        FaultCase {"ZeroOverZero", [] { divide(0, 0); },
                                    "Invalid floating point operation"},
-                        FaultCase {"RootOfNegative", [] { SquareRoot(-1e-300L); },
+                        FaultCase {"RootOfNegative", [] { squareRoot(-1e-300L); },
                                    "Invalid floating point operation"},
-                        FaultCase {"StoreBeyondDouble", [] { StoreDouble(1e309L); },
+                        FaultCase {"StoreBeyondDouble", [] { storeDouble(1e309L); },
                                    "Floating point overflow"},
                         FaultCase {"LawOfCosinesBeyondDouble",
                                    [] { CosineRuleSide(1e308, 1e308, 3); },
@@ -197,6 +197,6 @@ TEST(TriangleLaws, RightTriangle)
 
 TEST(Underflow, IsNoFault)
 {
-    EXPECT_EQ(StoreDouble(1e-400L), 0.0);
-    EXPECT_GT(StoreDouble(1e-310L), 0.0);
+    EXPECT_EQ(storeDouble(1e-400L), 0.0);
+    EXPECT_GT(storeDouble(1e-310L), 0.0);
 }

@@ -28,7 +28,7 @@ bool sameDouble(double a, double b)
 // Why the production reading of the text differs from the reference, or empty when it does not.
 std::string numberMismatch(const std::string &text)
 {
-    const NumberOutcome expected = number(text, core::DecimalSeparator());
+    const NumberOutcome expected = number(text, core::decimalSeparator());
     std::string got;
     try {
         const double value = core::ParseNumber(text);
@@ -46,7 +46,7 @@ std::string numberMismatch(const std::string &text)
             || e.kind() != core::FloatingPointError::Kind::Overflow)
             got = std::string("the fault ") + e.what();
     }
-    const std::optional<double> tried = core::TryParseNumber(text);
+    const std::optional<double> tried = core::tryParseNumber(text);
     const bool tryAgrees = expected.kind == NumberOutcome::Kind::Value
             ? tried && sameDouble(*tried, expected.value)
             : !tried;
@@ -75,10 +75,10 @@ std::string integerMismatch(const std::string &text)
         else if (e.what() != asShown(notAnIntegerMessage(text)))
             got = std::string("the message ") + e.what();
     }
-    if (got.empty() && core::TryParseInteger(text) == expected)
+    if (got.empty() && core::tryParseInteger(text) == expected)
         return {};
     return "ParseInteger gave " + (got.empty() ? "the expected" : got) + ", TryParseInteger "
-            + (core::TryParseInteger(text) == expected ? "agreed" : "did not") + "; expected "
+            + (core::tryParseInteger(text) == expected ? "agreed" : "did not") + "; expected "
             + (expected ? std::to_string(*expected) : "a conversion error");
 }
 

@@ -306,7 +306,7 @@ TEST(ParsersAgainstReference, AMillionSeededTexts)
     int failures = 0;
     for (unsigned long i = 0; i < count && failures < 20; ++i) {
         const std::string text = texts.next();
-        core::SetDecimalSeparator(texts.separator());
+        core::setDecimalSeparator(texts.separator());
         for (const std::string &mismatch :
              {reference::numberMismatch(text), reference::integerMismatch(text)}) {
             if (!mismatch.empty()) {
@@ -319,7 +319,7 @@ TEST(ParsersAgainstReference, AMillionSeededTexts)
         if (reference::number(text, texts.separator()).kind == NumberOutcome::Kind::Value)
             ++accepted;
     }
-    core::SetDecimalSeparator(".");
+    core::setDecimalSeparator(".");
     // The mix must reach the values, not only the refusals.
     EXPECT_GT(accepted, count / 5);
 }

@@ -31,7 +31,7 @@ std::string_view firstCharacters(std::string_view text, std::size_t count)
     return text;
 }
 
-enum Class { Space, Sign, Digit, Separator, ExponentMark, Other, kClasses };
+enum Class { Space, Sign, Digit, Separator, ExponentMark, Other, ClassCount };
 
 // States of the number grammar; Reject is the sink.
 enum State {
@@ -44,12 +44,12 @@ enum State {
     ExponentDigits,
     Trailing,
     Reject,
-    kStates
+    StateCount
 };
 
 // kNext[state][class], the classes in the order Space, Sign, Digit, Separator, ExponentMark,
 // Other.
-constexpr std::array<std::array<State, kClasses>, kStates> kNext {{
+constexpr std::array<std::array<State, ClassCount>, StateCount> kNext {{
         {{Start, AfterSign, WholeDigits, FractionDigits, Reject, Reject}}, // Start
         {{Reject, Reject, WholeDigits, FractionDigits, Reject, Reject}}, // AfterSign
         {{Trailing, Reject, WholeDigits, FractionDigits, AfterMark, Reject}}, // WholeDigits

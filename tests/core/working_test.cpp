@@ -30,9 +30,9 @@ TEST(WorkingNumber, SixSignificantDigitsInThePagesNotation)
     for (const auto &row : rows)
         EXPECT_EQ(core::workingNumber(row.value), row.text) << static_cast<double>(row.value);
 
-    core::SetDecimalSeparator(",");
+    core::setDecimalSeparator(",");
     EXPECT_EQ(core::workingNumber(0.5), "0,5");
-    core::SetDecimalSeparator(".");
+    core::setDecimalSeparator(".");
 }
 
 TEST(Working, PlainTextAndEscapedHtml)

@@ -87,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PolygonCaptions, RegionalDecimalSymbol)
 {
-    core::SetDecimalSeparator(",");
+    core::setDecimalSeparator(",");
     const Captions shown = polygonCaptions(7, 1);
-    core::SetDecimalSeparator(".");
+    core::setDecimalSeparator(".");
     EXPECT_EQ(shown.interiorAngle, "Interior angle = 128,57 degrees");
     EXPECT_EQ(shown.area, "Area of polygon = 3,6339");
 }

@@ -17,33 +17,33 @@ using namespace triangle;
 
 namespace {
 
-const double kDegree = core::StoreDouble(static_cast<core::Extended>(PiValue) / 180);
+const double kDegree = core::storeDouble(static_cast<core::Extended>(PiValue) / 180);
 
 TEST(ReadInput, ConvertsAnglesAndFlagsThoseAbovePi)
 {
-    EXPECT_EQ(ReadInput("30", kAngleA, kDegree).value, 0.5235987755982984);
-    EXPECT_EQ(ReadInput("30", kSidea, kDegree).value, 30) << "sides are not converted";
-    EXPECT_EQ(ReadInput("180", kAngleB, kDegree).value, PiValue);
-    EXPECT_FALSE(ReadInput("180", kAngleB, kDegree).aboveStraightAngle);
-    EXPECT_TRUE(ReadInput("180.001", kAngleB, kDegree).aboveStraightAngle);
-    EXPECT_TRUE(ReadInput("4", kAngleC, 1).aboveStraightAngle);
-    EXPECT_FALSE(ReadInput("4", kSidec, 1).aboveStraightAngle);
-    EXPECT_EQ(ReadInput("-5", kSideb, 1).value, -5);
-    EXPECT_EQ(ReadInput("12  ", kSideb, 1).value, 12);
+    EXPECT_EQ(readInput("30", kAngleA, kDegree).value, 0.5235987755982984);
+    EXPECT_EQ(readInput("30", kSidea, kDegree).value, 30) << "sides are not converted";
+    EXPECT_EQ(readInput("180", kAngleB, kDegree).value, PiValue);
+    EXPECT_FALSE(readInput("180", kAngleB, kDegree).aboveStraightAngle);
+    EXPECT_TRUE(readInput("180.001", kAngleB, kDegree).aboveStraightAngle);
+    EXPECT_TRUE(readInput("4", kAngleC, 1).aboveStraightAngle);
+    EXPECT_FALSE(readInput("4", kSidec, 1).aboveStraightAngle);
+    EXPECT_EQ(readInput("-5", kSideb, 1).value, -5);
+    EXPECT_EQ(readInput("12  ", kSideb, 1).value, 12);
 }
 
 TEST(ReadInput, BlankTextReadsAsZero)
 {
     for (const char *text : {"", " ", " 5", "  abc"}) {
-        const Reading r = ReadInput(text, kAngleA, kDegree);
+        const Reading r = readInput(text, kAngleA, kDegree);
         EXPECT_TRUE(r.blank) << '"' << text << '"';
         EXPECT_EQ(r.value, 0);
         EXPECT_FALSE(r.aboveStraightAngle);
     }
-    EXPECT_FALSE(ReadInput("0", kSidea, 1).blank);
-    EXPECT_THROW_MSG(ReadInput("abc", kSidea, 1), core::ConversionError,
+    EXPECT_FALSE(readInput("0", kSidea, 1).blank);
+    EXPECT_THROW_MSG(readInput("abc", kSidea, 1), core::ConversionError,
                      "'abc' is not a valid floating point value");
-    EXPECT_THROW_MSG(ReadInput("1,5", kAngleA, kDegree), core::ConversionError,
+    EXPECT_THROW_MSG(readInput("1,5", kAngleA, kDegree), core::ConversionError,
                      "'1,5' is not a valid floating point value");
 }
 
@@ -88,7 +88,7 @@ TEST(DispatchTable, EveryMaskFallsInItsGroup)
                     == 1)
                 << mask;
         EXPECT_EQ(kDispatchTable[mask].action, expected) << "mask " << mask;
-        EXPECT_EQ(MarksSolved(static_cast<std::int16_t>(mask)), kMarkedSolved.count(mask) == 1)
+        EXPECT_EQ(marksSolved(static_cast<std::int16_t>(mask)), kMarkedSolved.count(mask) == 1)
                 << "mask " << mask;
     }
 }
@@ -151,7 +151,7 @@ TEST_P(SolvingRowTest, SolvesTheKnownTriangle)
     ASSERT_EQ(InputMask(v), row.mask);
 
     RecordingControls controls;
-    CarryOut(kDispatchTable[row.mask], v, controls, controls);
+    carryOut(kDispatchTable[row.mask], v, controls, controls);
     EXPECT_EQ(controls.captions, std::vector<std::string> {row.caption});
     for (int index = 1; index <= 6; ++index)
         EXPECT_NEAR(v[index], known.of(index), 1e-12) << "index " << index;
@@ -206,7 +206,7 @@ CalculationInput inDegrees(const char *a, const char *C, const char *b, const ch
 Values typed(const char *a, const char *C, const char *b, const char *A, const char *c,
              const char *B)
 {
-    return Calculate(inDegrees(a, C, b, A, c, B)).read;
+    return calculate(inDegrees(a, C, b, A, c, B)).read;
 }
 
 TEST(CarryOut, TooManyValuesLeavesTheValues)
@@ -219,7 +219,7 @@ TEST(CarryOut, TooManyValuesLeavesTheValues)
         }
         const Values before = v;
         RecordingControls controls;
-        CarryOut(kDispatchTable[mask], v, controls, controls);
+        carryOut(kDispatchTable[mask], v, controls, controls);
         EXPECT_EQ(controls.captions, std::vector<std::string> {"Too many values, please RESET"})
                 << mask;
         for (int index = 1; index <= 6; ++index)
@@ -232,7 +232,7 @@ TEST(CarryOut, FewerThanThreeValuesDoNothing)
 {
     Values v = typed("3", "0", "4", "0", "0", "0");
     RecordingControls controls;
-    CarryOut(kDispatchTable[InputMask(v)], v, controls, controls);
+    carryOut(kDispatchTable[InputMask(v)], v, controls, controls);
     EXPECT_TRUE(controls.captions.empty());
     EXPECT_EQ(v[kSidec], 0);
 }
@@ -252,7 +252,7 @@ TEST(CarryOut, ThreeAnglesOnlyCheckTheirSum)
         ASSERT_EQ(InputMask(v), 21);
         const Values before = v;
         RecordingControls controls;
-        CarryOut(kDispatchTable[21], v, controls, controls);
+        carryOut(kDispatchTable[21], v, controls, controls);
         const std::vector<std::string> expected = row.refused
                 ? std::vector<std::string> {"Sum of 3 angles = 180 deg/pi radians: RESET"}
                 : std::vector<std::string> {};
@@ -269,11 +269,11 @@ TEST(CarryOut, ThreeAnglesAndASideReplaceTheThirdAngle)
     const std::int16_t mask = InputMask(v);
     ASSERT_EQ(mask, 53);
     RecordingControls controls;
-    CarryOut(kDispatchTable[mask], v, controls, controls);
+    carryOut(kDispatchTable[mask], v, controls, controls);
     EXPECT_EQ(controls.captions, std::vector<std::string> {"AAS: Angle Angle Side"});
-    EXPECT_EQ(ResultLine(v), "Sides:  a= 5, b= 5, c= 5   Angles: A= 1.047, B= 1.047, C= 1.047");
+    EXPECT_EQ(resultLine(v), "Sides:  a= 5, b= 5, c= 5   Angles: A= 1.047, B= 1.047, C= 1.047");
     EXPECT_EQ(core::RoundToDecimals(v[kAngleC] / kDegree, 3), 60);
-    EXPECT_FALSE(MarksSolved(mask));
+    EXPECT_FALSE(marksSolved(mask));
 }
 
 TEST(CarryOut, RuleFaultsEscapeWithTheEarlierSlotsWritten)
@@ -281,7 +281,7 @@ TEST(CarryOut, RuleFaultsEscapeWithTheEarlierSlotsWritten)
     // A = 90, c = 1, B = 90 degrees (mask 7): C is stored as 0, then a divides by its sine.
     Values v = typed("0", "0", "0", "90", "1", "90");
     RecordingControls controls;
-    EXPECT_THROW_MSG(CarryOut(kDispatchTable[InputMask(v)], v, controls, controls),
+    EXPECT_THROW_MSG(carryOut(kDispatchTable[InputMask(v)], v, controls, controls),
                      core::FloatingPointError, "Floating point division by zero");
     EXPECT_TRUE(controls.captions.empty());
     EXPECT_EQ(v[kAngleC], 0);
@@ -296,9 +296,9 @@ TEST(CarryOut, SecondSolutionOfMask44)
         Values v = typed("6", "0", "10", "30", "0", "0");
         RecordingControls controls;
         controls.checked = second;
-        CarryOut(kDispatchTable[InputMask(v)], v, controls, controls);
+        carryOut(kDispatchTable[InputMask(v)], v, controls, controls);
         EXPECT_EQ(controls.visible, true);
-        EXPECT_EQ(ResultLine(v),
+        EXPECT_EQ(resultLine(v),
                   second ? "Sides:  a= 6, b= 10, c= 5.344   Angles: A= 0.524, B= 2.156, C= 0.462"
                          : "Sides:  a= 6, b= 10, c= 11.977   Angles: A= 0.524, B= 0.985, C= 1.633");
     }
@@ -311,7 +311,7 @@ TEST(CarryOut, SSARejectionsLeaveTheBoxAlone)
          {typed("4", "0", "10", "30", "0", "0"), typed("5", "0", "4.5", "0", "0", "120")}) {
         const Values before = v;
         RecordingControls controls;
-        CarryOut(kDispatchTable[InputMask(v)], v, controls, controls);
+        carryOut(kDispatchTable[InputMask(v)], v, controls, controls);
         EXPECT_EQ(controls.captions, std::vector<std::string> {"Second side too short: RESET"});
         EXPECT_FALSE(controls.visible.has_value());
         for (int index = 1; index <= 6; ++index)
@@ -323,22 +323,22 @@ TEST(ResultLine, ShowsAllSixValuesInRadians)
 {
     Values v = typed("3", "0", "4", "0", "5", "0");
     RecordingControls controls;
-    CarryOut(kDispatchTable[InputMask(v)], v, controls, controls);
+    carryOut(kDispatchTable[InputMask(v)], v, controls, controls);
     EXPECT_EQ(controls.captions, std::vector<std::string> {"SSS: Side Side Side"});
-    EXPECT_EQ(ResultLine(v), "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.644, B= 0.927, C= 1.571");
-    EXPECT_EQ(ResultLine(Values()), "Sides:  a= 0, b= 0, c= 0   Angles: A= 0, B= 0, C= 0");
+    EXPECT_EQ(resultLine(v), "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.644, B= 0.927, C= 1.571");
+    EXPECT_EQ(resultLine(Values()), "Sides:  a= 0, b= 0, c= 0   Angles: A= 0, B= 0, C= 0");
 
     Values degrees = typed("0", "0", "0", "30", "0", "0");
-    EXPECT_EQ(ResultLine(degrees), "Sides:  a= 0, b= 0, c= 0   Angles: A= 0.524, B= 0, C= 0");
+    EXPECT_EQ(resultLine(degrees), "Sides:  a= 0, b= 0, c= 0   Angles: A= 0.524, B= 0, C= 0");
 }
 
 TEST(ResultLine, FailsForAValueTooLargeToRound)
 {
     Values v;
     v[kSidea] = 2147483;
-    EXPECT_EQ(ResultLine(v), "Sides:  a= 2147483, b= 0, c= 0   Angles: A= 0, B= 0, C= 0");
+    EXPECT_EQ(resultLine(v), "Sides:  a= 2147483, b= 0, c= 0   Angles: A= 0, B= 0, C= 0");
     v[kAngleB] = 2147484;
-    EXPECT_THROW_MSG(ResultLine(v), core::FloatingPointError, "Invalid floating point operation");
+    EXPECT_THROW_MSG(resultLine(v), core::FloatingPointError, "Invalid floating point operation");
 }
 
 // The whole calculation, as the Calculate button runs it: what it reads, the entry it takes,
@@ -384,7 +384,7 @@ class CalculateTest : public testing::TestWithParam<CalculateRow>
 TEST_P(CalculateTest, ReadsDispatchesAndReportsEachStep)
 {
     const CalculateRow &row = GetParam();
-    const Calculation done = Calculate(row.input);
+    const Calculation done = calculate(row.input);
     EXPECT_EQ(done.degrees, row.input.degrees);
     EXPECT_EQ(done.unitCaption, row.input.degrees ? "Degrees" : "Radians");
     EXPECT_EQ(done.angleFactor, row.input.degrees ? kDegree : 1.0);
@@ -402,7 +402,7 @@ TEST_P(CalculateTest, ReadsDispatchesAndReportsEachStep)
     EXPECT_EQ(done.secondSolutionShown, row.secondSolutionShown);
     EXPECT_EQ(done.resultLine, row.resultLine);
     EXPECT_EQ(done.solved, row.solved);
-    EXPECT_EQ(done.repaint, row.resultLine && MarksSolved(static_cast<std::int16_t>(row.mask)));
+    EXPECT_EQ(done.repaint, row.resultLine && marksSolved(static_cast<std::int16_t>(row.mask)));
     if (row.error) {
         ASSERT_TRUE(done.error);
         try {
@@ -484,16 +484,16 @@ TEST(Calculate, ReadingsBeforeAConversionErrorStayDone)
     CalculationInput input = inDegrees("", "181", "4,5", "30", "5", "0");
     input.values[kSideb] = 7; // from an earlier calculation
     input.values[kSidec] = 8;
-    const Calculation done = Calculate(input);
+    const Calculation done = calculate(input);
     ASSERT_TRUE(done.readings[0] && done.readings[1]);
     EXPECT_TRUE(done.readings[0]->blank);
-    EXPECT_EQ(ColourAfter(*done.readings[0], kSidea), EditColour::Unchanged);
-    EXPECT_EQ(ColourAfter(*done.readings[1], kAngleC), EditColour::Lime);
+    EXPECT_EQ(colourAfter(*done.readings[0], kSidea), EditColour::Unchanged);
+    EXPECT_EQ(colourAfter(*done.readings[1], kAngleC), EditColour::Lime);
     EXPECT_TRUE(done.angleWarning);
     for (int i = 2; i < 6; ++i)
         EXPECT_FALSE(done.readings[i]) << "edit " << i + 1 << " was not reached";
     EXPECT_EQ(done.values[kSidea], 0);
-    EXPECT_EQ(done.values[kAngleC], core::StoreDouble(181 * static_cast<core::Extended>(kDegree)));
+    EXPECT_EQ(done.values[kAngleC], core::storeDouble(181 * static_cast<core::Extended>(kDegree)));
     EXPECT_EQ(done.values[kSideb], 7) << "the failing edit stores nothing";
     EXPECT_EQ(done.values[kSidec], 8);
     EXPECT_EQ(done.read[kSidec], 8);
@@ -503,16 +503,16 @@ TEST(Calculate, ReadingsBeforeAConversionErrorStayDone)
 TEST(Calculate, KeepsTheValuesAsReadApartFromTheSolvedOnes)
 {
     // Three angles and a side: the rule replaces the typed angle C.
-    const Calculation done = Calculate(inDegrees("5", "70", "0", "60", "0", "60"));
-    EXPECT_EQ(done.read[kAngleC], core::StoreDouble(70 * static_cast<core::Extended>(kDegree)));
+    const Calculation done = calculate(inDegrees("5", "70", "0", "60", "0", "60"));
+    EXPECT_EQ(done.read[kAngleC], core::storeDouble(70 * static_cast<core::Extended>(kDegree)));
     EXPECT_EQ(core::RoundToDecimals(done.values[kAngleC] / kDegree, 3), 60);
     EXPECT_EQ(done.read[kSideb], 0);
     EXPECT_NE(done.values[kSideb], 0);
-    EXPECT_EQ(done.angleDisplayFactor, core::StoreDouble(1 / static_cast<core::Extended>(kDegree)));
+    EXPECT_EQ(done.angleDisplayFactor, core::storeDouble(1 / static_cast<core::Extended>(kDegree)));
     for (int index = 1; index <= 6; ++index) {
         ASSERT_TRUE(done.readings[index - 1]);
-        EXPECT_EQ(ColourAfter(*done.readings[index - 1], index),
-                  IsAngle(index) ? EditColour::White : EditColour::Unchanged);
+        EXPECT_EQ(colourAfter(*done.readings[index - 1], index),
+                  isAngle(index) ? EditColour::White : EditColour::Unchanged);
     }
 }
 

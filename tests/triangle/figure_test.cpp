@@ -30,8 +30,8 @@ namespace {
 
 constexpr int kWidth = 369;
 constexpr int kHeight = 308;
-const double kDegree = core::StoreDouble(static_cast<core::Extended>(PiValue) / 180);
-const double kDegreesShown = core::StoreDouble(1 / static_cast<core::Extended>(kDegree));
+const double kDegree = core::storeDouble(static_cast<core::Extended>(PiValue) / 180);
+const double kDegreesShown = core::storeDouble(1 / static_cast<core::Extended>(kDegree));
 
 // The triangle solved from texts typed in degrees, as the page does it.
 Values solvedFrom(const char *a, const char *C, const char *b, const char *A, const char *c,
@@ -40,7 +40,7 @@ Values solvedFrom(const char *a, const char *C, const char *b, const char *A, co
     CalculationInput input;
     input.texts = {a, C, b, A, c, B};
     input.degrees = true;
-    const Calculation done = Calculate(input);
+    const Calculation done = calculate(input);
     EXPECT_TRUE(done.caption.has_value());
     EXPECT_FALSE(done.error);
     return done.values;
@@ -49,8 +49,8 @@ Values solvedFrom(const char *a, const char *C, const char *b, const char *A, co
 // The description of the figure drawn from the same values.
 std::string describe(const Values &v, bool solved, double displayFactor)
 {
-    return FigureDescription(v, solved, displayFactor,
-                             TriangleDrawing(v, solved, displayFactor, kWidth, kHeight).figure);
+    return figureDescription(v, solved, displayFactor,
+                             triangleDrawing(v, solved, displayFactor, kWidth, kHeight).figure);
 }
 
 struct ExpectedText
@@ -89,9 +89,9 @@ TEST(TriangleFigure, DefaultTriangleNamesItsQuantities)
                               {{60, 250}, "Angle C"},
                               {{175, 61}, "Angle B"},
                               {{274, 250}, "Angle A"}}};
-    expectFigure(TriangleDrawing(Values(), false, 0, kWidth, kHeight), expected);
+    expectFigure(triangleDrawing(Values(), false, 0, kWidth, kHeight), expected);
     // Whatever the stored values, the picture is the default one while not solved.
-    expectFigure(TriangleDrawing(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
+    expectFigure(triangleDrawing(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
                                  kWidth, kHeight),
                  expected);
 }
@@ -100,7 +100,7 @@ TEST(TriangleFigure, RightTriangleInDegrees)
 {
     const Values v = solvedFrom("3", "0", "4", "0", "5", "0");
     // Legs of 150 and 200 pixels, B straight above C.
-    expectFigure(TriangleDrawing(v, true, kDegreesShown, kWidth, kHeight),
+    expectFigure(triangleDrawing(v, true, kDegreesShown, kWidth, kHeight),
                  {{74, 239},
                   {74, 89},
                   {274, 239},
@@ -111,7 +111,7 @@ TEST(TriangleFigure, RightTriangleInDegrees)
                    {{74, 74}, "B = 53.13"},
                    {{279, 245}, "A = 36.87"}}});
     // Ten times the size, the same outline.
-    expectFigure(TriangleDrawing(solvedFrom("30", "0", "40", "0", "50", "0"), true, kDegreesShown,
+    expectFigure(triangleDrawing(solvedFrom("30", "0", "40", "0", "50", "0"), true, kDegreesShown,
                                  kWidth, kHeight),
                  {{74, 239},
                   {74, 89},
@@ -127,7 +127,7 @@ TEST(TriangleFigure, RightTriangleInDegrees)
 TEST(TriangleFigure, AnglesInRadiansShowTwoDecimals)
 {
     const core::Figure figure =
-            TriangleDrawing(solvedFrom("3", "0", "4", "0", "5", "0"), true, 1, kWidth, kHeight)
+            triangleDrawing(solvedFrom("3", "0", "4", "0", "5", "0"), true, 1, kWidth, kHeight)
                     .figure;
     ASSERT_EQ(figure.texts.size(), 6u);
     EXPECT_EQ(figure.texts[3].text, "C = 1.57");
@@ -138,7 +138,7 @@ TEST(TriangleFigure, AnglesInRadiansShowTwoDecimals)
 TEST(TriangleFigure, ObtuseAngleAtC)
 {
     // a = 1, C = 120, b = 1: B is the leftmost point.
-    expectFigure(TriangleDrawing(solvedFrom("1", "120", "1", "0", "0", "0"), true, kDegreesShown,
+    expectFigure(triangleDrawing(solvedFrom("1", "120", "1", "0", "0", "0"), true, kDegreesShown,
                                  kWidth, kHeight),
                  {{134, 233},
                   {54, 93},
@@ -154,7 +154,7 @@ TEST(TriangleFigure, ObtuseAngleAtC)
 TEST(TriangleFigure, ObtuseAngleAtA)
 {
     // b = 1, A = 120, c = 1: C stays leftmost and B lies right of A.
-    expectFigure(TriangleDrawing(solvedFrom("0", "0", "1", "120", "1", "0"), true, kDegreesShown,
+    expectFigure(triangleDrawing(solvedFrom("0", "0", "1", "120", "1", "0"), true, kDegreesShown,
                                  kWidth, kHeight),
                  {{54, 233},
                   {295, 93},
@@ -174,7 +174,7 @@ TEST(TriangleFigure, RefusedInputDrawsWhatIsStored)
     v[kSidea] = 1;
     v[kSideb] = 2;
     v[kSidec] = 4;
-    const core::Figure figure = TriangleDrawing(v, true, 1, kWidth, kHeight).figure;
+    const core::Figure figure = triangleDrawing(v, true, 1, kWidth, kHeight).figure;
     ASSERT_EQ(figure.paths.size(), 1u);
     const core::Path &outline = figure.paths[0]; // C, B, A, C
     EXPECT_EQ(outline[1].y, outline[0].y);
@@ -183,7 +183,7 @@ TEST(TriangleFigure, RefusedInputDrawsWhatIsStored)
 
 TEST(TriangleFigure, ControlPlacesInBothModes)
 {
-    const Drawing unsolved = TriangleDrawing(Values(), false, 0, kWidth, kHeight);
+    const Drawing unsolved = triangleDrawing(Values(), false, 0, kWidth, kHeight);
     const std::array<ControlPlace, 6> underNames {
             {{318, 200}, {385, 276}, {446, 200}, {494, 299}, {395, 107}, {278, 299}}};
     EXPECT_EQ(unsolved.edits, underNames);
@@ -192,7 +192,7 @@ TEST(TriangleFigure, ControlPlacesInBothModes)
 
     for (const Values &v : {solvedFrom("3", "0", "4", "0", "5", "0"),
                             solvedFrom("1", "120", "1", "0", "0", "0"), Values()}) {
-        const Drawing solved = TriangleDrawing(v, true, kDegreesShown, kWidth, kHeight);
+        const Drawing solved = triangleDrawing(v, true, kDegreesShown, kWidth, kHeight);
         const std::array<ControlPlace, 6> inARow {
                 {{250, 40}, {300, 40}, {350, 40}, {400, 40}, {450, 40}, {500, 40}}};
         EXPECT_EQ(solved.edits, inARow);
@@ -212,13 +212,13 @@ TEST(TriangleFigure, SidesAddingUpToZeroDrawNothing)
     v[kSidec] = -2;
     v[kAngleC] = 1;
     Drawing drawing;
-    EXPECT_NO_THROW(drawing = TriangleDrawing(v, true, 1, kWidth, kHeight));
+    EXPECT_NO_THROW(drawing = triangleDrawing(v, true, 1, kWidth, kHeight));
     EXPECT_TRUE(drawing.figure.paths.empty());
     EXPECT_TRUE(drawing.figure.texts.empty());
     EXPECT_TRUE(drawing.letterLefts) << "the edits still move into their row";
     core::Figure figure;
     // An empty solved state, as after a refusal with nothing stored, is the same.
-    EXPECT_NO_THROW(figure = TriangleDrawing(Values(), true, 1, kWidth, kHeight).figure);
+    EXPECT_NO_THROW(figure = triangleDrawing(Values(), true, 1, kWidth, kHeight).figure);
     EXPECT_TRUE(figure.paths.empty());
 }
 
@@ -232,7 +232,7 @@ TEST(TriangleFigure, ValuesTooLargeToRoundShowUnrounded)
     v[kAngleA] = 1e300; // beyond the double range once shown in degrees
     v[kAngleB] = -25000000;
     core::Figure figure;
-    EXPECT_NO_THROW(figure = TriangleDrawing(v, true, kDegreesShown, kWidth, kHeight).figure);
+    EXPECT_NO_THROW(figure = triangleDrawing(v, true, kDegreesShown, kWidth, kHeight).figure);
     ASSERT_EQ(figure.texts.size(), 6u);
     EXPECT_EQ(figure.texts[0].text, " a = 21474836.48 ");
     EXPECT_EQ(figure.texts[1].text, " c = 30000000 ");
@@ -255,7 +255,7 @@ TEST(TriangleFigure, PixelsBeyond32BitsAreLeftOut)
     v[kAngleA] = 0.5;
     v[kAngleB] = 0.5;
     core::Figure figure;
-    EXPECT_NO_THROW(figure = TriangleDrawing(v, true, 1, kWidth, kHeight).figure);
+    EXPECT_NO_THROW(figure = triangleDrawing(v, true, 1, kWidth, kHeight).figure);
     EXPECT_TRUE(figure.paths.empty());
     ASSERT_EQ(figure.texts.size(), 3u);
     EXPECT_EQ(figure.texts[0].text, " b = 1 ");
@@ -264,12 +264,12 @@ TEST(TriangleFigure, PixelsBeyond32BitsAreLeftOut)
 
     // Everything beyond reach, and a sum so small that the scale leaves the double range.
     v[kAngleC] = 1;
-    EXPECT_NO_THROW(figure = TriangleDrawing(v, true, 1, kWidth, kHeight).figure);
+    EXPECT_NO_THROW(figure = triangleDrawing(v, true, 1, kWidth, kHeight).figure);
     EXPECT_TRUE(figure.paths.empty());
     EXPECT_TRUE(figure.texts.empty());
     Values tiny;
     tiny[kSidea] = 4.9e-324;
-    EXPECT_NO_THROW(figure = TriangleDrawing(tiny, true, 1, kWidth, kHeight).figure);
+    EXPECT_NO_THROW(figure = triangleDrawing(tiny, true, 1, kWidth, kHeight).figure);
     EXPECT_TRUE(figure.paths.empty());
     EXPECT_TRUE(figure.texts.empty());
 }
@@ -387,13 +387,13 @@ TEST(FigureDescription, WhatIsStoredWhenNoTriangleCanBeNamed)
 TEST(ResultAnnouncement, TheStatusThenTheValuesAsLabelledThenTheWarning)
 {
     const Values right = solvedFrom("3", "0", "4", "0", "5", "0");
-    EXPECT_EQ(ResultAnnouncement("SSS: Side Side Side", right, true, kDegreesShown, ""),
+    EXPECT_EQ(resultAnnouncement("SSS: Side Side Side", right, true, kDegreesShown, ""),
               "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 36.87, B 53.13, C 90 degrees");
-    EXPECT_EQ(ResultAnnouncement("SSS: Side Side Side", right, true, 1, ""),
+    EXPECT_EQ(resultAnnouncement("SSS: Side Side Side", right, true, 1, ""),
               "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 0.64, B 0.93, C 1.57 radians");
     // Not solved: the values on the page are what was typed, not a triangle.
-    EXPECT_EQ(ResultAnnouncement("INPUT THREE VALUES", right, false, 1, ""), "INPUT THREE VALUES");
-    EXPECT_EQ(ResultAnnouncement("Too many values", Values(), false, 1,
+    EXPECT_EQ(resultAnnouncement("INPUT THREE VALUES", right, false, 1, ""), "INPUT THREE VALUES");
+    EXPECT_EQ(resultAnnouncement("Too many values", Values(), false, 1,
                                  "Please enter angles measuring less than 180 degrees"),
               "Too many values. Please enter angles measuring less than 180 degrees");
 }

@@ -20,7 +20,7 @@ namespace {
 // An angle typed in degrees, as the page stores it.
 double degrees(double d)
 {
-    return core::StoreDouble(d * static_cast<core::Extended>(PiValue / 180));
+    return core::storeDouble(d * static_cast<core::Extended>(PiValue / 180));
 }
 
 // Slots start at a value no rule gives, so that an untouched slot shows.

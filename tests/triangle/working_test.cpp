@@ -19,7 +19,7 @@ using namespace triangle;
 
 namespace {
 
-const double kDegree = core::StoreDouble(static_cast<core::Extended>(PiValue) / 180);
+const double kDegree = core::storeDouble(static_cast<core::Extended>(PiValue) / 180);
 
 // A calculation as the page runs it, from the six texts in reading order (a, C, b, A, c, B).
 CalculationRecord calculate(const std::array<const char *, 6> &texts, bool degrees,
@@ -30,7 +30,7 @@ CalculationRecord calculate(const std::array<const char *, 6> &texts, bool degre
         input.texts[i] = texts[i];
     input.degrees = degrees;
     input.secondSolution = secondSolution;
-    const Calculation done = Calculate(input);
+    const Calculation done = calculate(input);
     CalculationRecord record = calculationRecord(done);
     if (done.error) {
         // What the page's guard adds: the message of the error box.
@@ -74,7 +74,7 @@ const char *letterOf(int index)
 std::string shownOnDrawing(const CalculationRecord &record, int index)
 {
     const double value = record.solved[index];
-    if (!IsAngle(index))
+    if (!isAngle(index))
         return figureValueText(value);
     return figureValueText(value * static_cast<core::Extended>(record.angleDisplayFactor))
             + (record.degrees ? "°" : " rad");
@@ -333,9 +333,9 @@ TEST(TriangleWorking, ResultsAreTheDrawingsLabels)
 
 TEST(TriangleWorking, NumbersUseThePagesDecimalSymbol)
 {
-    core::SetDecimalSeparator(",");
+    core::setDecimalSeparator(",");
     const std::string plain = text(calculate({"3", "0", "4", "0", "5", "0"}, true));
-    core::SetDecimalSeparator(".");
+    core::setDecimalSeparator(".");
     EXPECT_NE(plain.find("B = 53,13°"), std::string::npos) << plain;
     EXPECT_NE(plain.find("cos B = (c² + a² − b²) / (2·a·c) = (5² + 3² − 4²) / (2·3·5) = 0,6"),
               std::string::npos)

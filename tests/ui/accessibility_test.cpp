@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -50,29 +51,29 @@ struct NameCase
     const char *name;
 };
 
-const NameCase kNames[] {
-        {"ESidea", "Side a"},
-        {"ESideb", "Side b"},
-        {"ESidec", "Side c"},
-        {"EAngleA", "Angle A, radians"},
-        {"EAngleB", "Angle B, radians"},
-        {"EAngleC", "Angle C, radians"},
-        {"CSoln2", "Second solution"},
-        {"DegRad", "Angles in degrees"},
-        {"PBTriangle", "Triangle drawing"},
-        {"NumSide", "Number of sides"},
-        {"SideLength", "Length of side"},
-        {"FlagIn", "Show inscribed circle"},
-        {"FlagOut", "Show circumscribed circle"},
-        {"PBPoly", "Polygon drawing"},
-        {"SpinU", "Generator u"},
-        {"SpinV", "Generator v"},
-        {"PBTriple", "Right triangle drawing"},
-        {"Memo1", "Results to save"},
-        {"Image1", "Welcome picture"},
-        // Buttons are named by their captions.
-        {"BCalculate", "Calculate Triangle"},
-        {"BSaveAll", "Save information to FIGURAMA.TXT"},
+const NameCase kNames[]{
+    { "ESidea", "Side a" },
+    { "ESideb", "Side b" },
+    { "ESidec", "Side c" },
+    { "EAngleA", "Angle A, radians" },
+    { "EAngleB", "Angle B, radians" },
+    { "EAngleC", "Angle C, radians" },
+    { "CSoln2", "Second solution" },
+    { "DegRad", "Angles in degrees" },
+    { "PBTriangle", "Triangle drawing" },
+    { "NumSide", "Number of sides" },
+    { "SideLength", "Length of side" },
+    { "FlagIn", "Show inscribed circle" },
+    { "FlagOut", "Show circumscribed circle" },
+    { "PBPoly", "Polygon drawing" },
+    { "SpinU", "Generator u" },
+    { "SpinV", "Generator v" },
+    { "PBTriple", "Right triangle drawing" },
+    { "Memo1", "Results to save" },
+    { "Image1", "Welcome picture" },
+    // Buttons are named by their captions.
+    { "BCalculate", "Calculate Triangle" },
+    { "BSaveAll", "Save information to FIGURAMA.TXT" },
 };
 
 TEST_F(Accessibility, ControlsAreNamedForWhatTheyHold)
@@ -107,8 +108,8 @@ TEST_F(Accessibility, EveryInputAndDrawingHasANameOfItsOwnOnItsPage)
 TEST_F(Accessibility, TheDrawingsAreGraphicsAndTheButtonsSayWhatTheyDo)
 {
     for (QWidget *drawing :
-         {static_cast<QWidget *>(window.PBTriangle), static_cast<QWidget *>(window.PBPoly),
-          static_cast<QWidget *>(window.PBTriple), static_cast<QWidget *>(window.Image1)}) {
+         { static_cast<QWidget *>(window.PBTriangle), static_cast<QWidget *>(window.PBPoly),
+           static_cast<QWidget *>(window.PBTriple), static_cast<QWidget *>(window.Image1) }) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(drawing);
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->role(), QAccessible::Graphic) << drawing->objectName().toStdString();
@@ -172,9 +173,9 @@ TEST_F(Accessibility, TheTriangleDescriptionFollowsACalculationEndedByAnError)
     EXPECT_NE(described, solved);
     EXPECT_TRUE(described.contains(QStringLiteral("a = 6"))) << described.toStdString();
     EXPECT_EQ(described.toStdString(),
-              triangle::FigureDescription(window.TriangleValues, window.TriangleSolved,
+              triangle::figureDescription(window.TriangleValues, window.TriangleSolved,
                                           window.AngleDisplayFactor,
-                                          window.TriangleDrawing.figure));
+                                          window.triangleDrawing.figure));
 }
 
 TEST_F(Accessibility, ThePolygonDrawingIsDescribedWithItsCircles)
@@ -278,10 +279,7 @@ TEST_F(Accessibility, TheWindowIsAFrameAndEachPageTheContentOfItsSelectedTab)
 class Announcements : public Accessibility
 {
 protected:
-    Announcements()
-        : spoken(&window.announcer(), &ui::Announcer::spoken)
-    {
-    }
+    Announcements() : spoken(&window.announcer(), &ui::Announcer::spoken) { }
 
     QStringList said() const
     {
@@ -304,13 +302,13 @@ TEST_F(Announcements, ACalculationIsSpokenOnceAndANewUnitAgain)
     enter(window.ESidec, QStringLiteral("5"));
     const QString radians = QStringLiteral(
             "SSS: Side Side Side. Sides a 3, b 4, c 5; angles A 0.64, B 0.93, C 1.57 radians");
-    EXPECT_EQ(said(), QStringList {radians});
+    EXPECT_EQ(said(), QStringList{ radians });
 
     // Leaving the edits and calculating again change nothing.
     QTest::keyClick(window.EAngleA, Qt::Key_Tab);
     QTest::mouseClick(window.BCalculate, Qt::LeftButton);
     settle();
-    EXPECT_EQ(said(), QStringList {radians});
+    EXPECT_EQ(said(), QStringList{ radians });
 
     QTest::mouseClick(window.DegRad, Qt::LeftButton);
     settle();
@@ -360,12 +358,12 @@ struct FaultCase
     const char *description;
 };
 
-const FaultCase kFaults[] {
-        {1, "ESideb", "x", "About the text in Side b."},
-        {1, "EAngleC", "1,5", "About the text in Angle C, radians."},
-        {2, "NumSide", "2.5", "About the text in Number of sides."},
-        {2, "SideLength", "1e999", "About the text in Length of side."},
-        {3, "SpinV", "+", "About the text in Generator v."},
+const FaultCase kFaults[]{
+    { 1, "ESideb", "x", "About the text in Side b." },
+    { 1, "EAngleC", "1,5", "About the text in Angle C, radians." },
+    { 2, "NumSide", "2.5", "About the text in Number of sides." },
+    { 2, "SideLength", "1e999", "About the text in Length of side." },
+    { 3, "SpinV", "+", "About the text in Generator v." },
 };
 
 TEST_F(Announcements, AnErrorBoxNamesTheControlAndNothingElseIsSpoken)
@@ -421,13 +419,13 @@ TEST_F(Keys, CtrlTabAndCtrlPageKeysChangePagesRoundTheRow)
         int key;
         Qt::KeyboardModifiers modifiers;
         int page;
-    } steps[] {
-            {Qt::Key_Tab, Qt::ControlModifier, 1},
-            {Qt::Key_PageDown, Qt::ControlModifier, 2},
-            {Qt::Key_PageUp, Qt::ControlModifier, 1},
-            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
-            {Qt::Key_PageUp, Qt::ControlModifier, 4},
-            {Qt::Key_Tab, Qt::ControlModifier, 0},
+    } steps[]{
+        { Qt::Key_Tab, Qt::ControlModifier, 1 },
+        { Qt::Key_PageDown, Qt::ControlModifier, 2 },
+        { Qt::Key_PageUp, Qt::ControlModifier, 1 },
+        { Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0 },
+        { Qt::Key_PageUp, Qt::ControlModifier, 4 },
+        { Qt::Key_Tab, Qt::ControlModifier, 0 },
     };
     for (const auto &step : steps) {
         press(step.key, step.modifiers);
@@ -492,6 +490,46 @@ TEST_F(Keys, AltMGoesIntoTheMemoAndEscapeOutToTheSaveButton)
     EXPECT_EQ(window.Memo1->text(), QStringLiteral("\t")) << "Tab types a tab in the memo";
     press(Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), window.BSaveAll);
+
+    // The page keys work from inside the memo too.
+    press(Qt::Key_M, Qt::AltModifier);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window.Figurama->currentIndex(), 0);
+    EXPECT_EQ(window.Memo1->text(), QStringLiteral("\t"));
+}
+
+// A box speaks for itself: what was to be announced as it opened is dropped, and the next new
+// text is spoken again.
+TEST(Announcer, SaysNothingWhileABoxIsOpenAndNothingTwice)
+{
+    QWidget window;
+    window.show();
+    ui::Announcer announcer(&window);
+    QSignalSpy spoken(&announcer, &ui::Announcer::spoken);
+    announcer.setBaseline(ui::Announcer::Topic::Polygon, QStringLiteral("TRIANGLE"));
+    announcer.announce(ui::Announcer::Topic::Polygon, QStringLiteral("TRIANGLE"));
+    QApplication::processEvents();
+    EXPECT_EQ(spoken.count(), 0) << "the baseline";
+
+    // Two texts in one event: the last is spoken, once.
+    announcer.announce(ui::Announcer::Topic::Polygon, QStringLiteral("SQUARE"));
+    announcer.announce(ui::Announcer::Topic::Polygon, QStringLiteral("PENTAGON"));
+    QApplication::processEvents();
+    ASSERT_EQ(spoken.count(), 1);
+    EXPECT_EQ(spoken[0][0].toString(), QStringLiteral("PENTAGON"));
+    EXPECT_EQ(announcer.accessibleName(), QStringLiteral("PENTAGON"));
+
+    QDialog box(&window);
+    box.setModal(true);
+    box.show();
+    announcer.announce(ui::Announcer::Topic::Triple, QStringLiteral("legs 3 and 4"));
+    QApplication::processEvents();
+    EXPECT_EQ(spoken.count(), 1) << "dropped while the box is open";
+    box.hide();
+    announcer.announce(ui::Announcer::Topic::Triple, QStringLiteral("legs 5 and 12"));
+    QApplication::processEvents();
+    ASSERT_EQ(spoken.count(), 2);
+    EXPECT_EQ(spoken[1][0].toString(), QStringLiteral("legs 5 and 12"));
 }
 
 } // namespace

@@ -35,8 +35,8 @@ Printed runCommand(const QStringList &arguments, const std::string &input = std:
     std::ostringstream out;
     std::ostringstream err;
     Printed run;
-    run.exitCode = ui::runCommandLine(QStringList {QStringLiteral("figurama")} + arguments, in,
-                                      out, err);
+    run.exitCode =
+            ui::runCommandLine(QStringList{ QStringLiteral("figurama") } + arguments, in, out, err);
     const QString printed = QString::fromStdString(out.str());
     EXPECT_TRUE(printed.isEmpty() || printed.endsWith(u'\n'));
     run.out = printed.split(u'\n');
@@ -91,12 +91,12 @@ void PrintTo(const TriangleRow &row, std::ostream *os)
 }
 
 // A scalene triangle, every quantity known to nine decimals, angles in degrees.
-const std::array<std::pair<QChar, const char *>, 6> kKnown {{{u'a', "5"},
-                                                             {u'C', "78.463040967"},
-                                                             {u'b', "6"},
-                                                             {u'A', "44.415308597"},
-                                                             {u'c', "7"},
-                                                             {u'B', "57.121650436"}}};
+const std::array<std::pair<QChar, const char *>, 6> kKnown{ { { u'a', "5" },
+                                                              { u'C', "78.463040967" },
+                                                              { u'b', "6" },
+                                                              { u'A', "44.415308597" },
+                                                              { u'c', "7" },
+                                                              { u'B', "57.121650436" } } };
 
 // The known triangle's quantities in a mask, side a the most significant bit.
 QStringList valuesOfMask(int mask)
@@ -115,17 +115,17 @@ std::vector<TriangleRow> triangleRows()
     // Every mask a rule solves, each from the known triangle.
     for (int mask = 0; mask < 64; ++mask) {
         if (triangle::kDispatchTable[mask].action == triangle::Action::Solve)
-            rows.push_back({"Mask" + std::to_string(mask), valuesOfMask(mask)});
+            rows.push_back({ "Mask" + std::to_string(mask), valuesOfMask(mask) });
     }
-    rows.push_back({"SSAAcute", {"b=26", "a=20", "A=48"}});
-    rows.push_back({"SSAObtuse", {"b=26", "a=20", "A=48"}, true, true});
-    rows.push_back({"SSAOneSolutionOnly", {"b=26", "a=30", "A=48"}, true, true});
-    rows.push_back({"SSSInRadians", {"a=3", "b=4", "c=5"}, false});
-    rows.push_back({"TooManyValues", {"a=3", "b=4", "c=5", "A=30"}});
-    rows.push_back({"TwoValues", {"a=3", "b=4"}});
-    rows.push_back({"ThreeAnglesRefused", {"A=60", "B=60", "C=61"}});
-    rows.push_back({"Rejected", {"a=1", "b=2", "c=4"}});
-    rows.push_back({"BlankAndZero", {"a=3", "b=", "c=0", "A=30", "B=60"}});
+    rows.push_back({ "SSAAcute", { "b=26", "a=20", "A=48" } });
+    rows.push_back({ "SSAObtuse", { "b=26", "a=20", "A=48" }, true, true });
+    rows.push_back({ "SSAOneSolutionOnly", { "b=26", "a=30", "A=48" }, true, true });
+    rows.push_back({ "SSSInRadians", { "a=3", "b=4", "c=5" }, false });
+    rows.push_back({ "TooManyValues", { "a=3", "b=4", "c=5", "A=30" } });
+    rows.push_back({ "TwoValues", { "a=3", "b=4" } });
+    rows.push_back({ "ThreeAnglesRefused", { "A=60", "B=60", "C=61" } });
+    rows.push_back({ "Rejected", { "a=1", "b=2", "c=4" } });
+    rows.push_back({ "BlankAndZero", { "a=3", "b=", "c=0", "A=30", "B=60" } });
     return rows;
 }
 
@@ -137,7 +137,7 @@ class TriangleCommand : public CommandLineAgainstWindow,
 TEST_P(TriangleCommand, PrintsTheBlockTheWindowSends)
 {
     const TriangleRow &row = GetParam();
-    QStringList arguments {QStringLiteral("triangle")};
+    QStringList arguments{ QStringLiteral("triangle") };
     arguments += row.values;
     if (row.degrees)
         arguments << QStringLiteral("--degrees");
@@ -149,8 +149,8 @@ TEST_P(TriangleCommand, PrintsTheBlockTheWindowSends)
     if (row.degrees)
         click(window.DegRad);
     for (const QString &value : row.values) {
-        ui::Edit *const edits[] = {window.ESidea, window.ESideb, window.ESidec,
-                                   window.EAngleA, window.EAngleB, window.EAngleC};
+        ui::Edit *const edits[] = { window.ESidea,  window.ESideb,  window.ESidec,
+                                    window.EAngleA, window.EAngleB, window.EAngleC };
         const int which = QStringLiteral("abcABC").indexOf(value[0]);
         click(edits[which]); // empties it
         QTest::keyClicks(edits[which], value.mid(2));
@@ -169,7 +169,7 @@ TEST_P(TriangleCommand, PrintsTheBlockTheWindowSends)
     EXPECT_EQ(run.err.isEmpty(), !oneTriangle) << run.err.toStdString();
     if (oneTriangle) {
         EXPECT_EQ(run.err.count(u'\n'), 1);
-        EXPECT_TRUE(run.err.contains(QStringLiteral("only one triangle")));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("no second triangle")));
     }
 }
 
@@ -184,9 +184,9 @@ TEST_F(CommandLineAgainstWindow, TriangleErrorsAreTheErrorBoxes)
         bool degrees;
     };
     // A text that is no number, a fault in a rule, a value too large to show.
-    const Row rows[] = {{{"a=3", "b=4;", "c=5"}, false},
-                        {{"A=90", "c=1", "B=90"}, true},
-                        {{"a=3000000", "b=3000000", "c=3000000"}, false}};
+    const Row rows[] = { { { "a=3", "b=4;", "c=5" }, false },
+                         { { "A=90", "c=1", "B=90" }, true },
+                         { { "a=3000000", "b=3000000", "c=3000000" }, false } };
     for (const Row &row : rows) {
         TTabBook fresh;
         RecordingMessages boxes;
@@ -194,14 +194,15 @@ TEST_F(CommandLineAgainstWindow, TriangleErrorsAreTheErrorBoxes)
         if (row.degrees)
             fresh.DegRad->setChecked(true);
         for (const QString &value : row.values) {
-            ui::Edit *const edits[] = {fresh.ESidea, fresh.ESideb, fresh.ESidec,
-                                       fresh.EAngleA, fresh.EAngleB, fresh.EAngleC};
-            fresh.guard().writeText(edits[QStringLiteral("abcABC").indexOf(value[0])], value.mid(2));
+            ui::Edit *const edits[] = { fresh.ESidea,  fresh.ESideb,  fresh.ESidec,
+                                        fresh.EAngleA, fresh.EAngleB, fresh.EAngleC };
+            fresh.guard().writeText(edits[QStringLiteral("abcABC").indexOf(value[0])],
+                                    value.mid(2));
         }
         fresh.BCalculate->click();
         ASSERT_EQ(boxes.boxes.size(), 1u) << row.values.join(u' ').toStdString();
 
-        QStringList arguments = QStringList {QStringLiteral("triangle")} + row.values;
+        QStringList arguments = QStringList{ QStringLiteral("triangle") } + row.values;
         if (row.degrees)
             arguments << QStringLiteral("--degrees");
         const Printed run = runCommand(arguments);
@@ -213,10 +214,9 @@ TEST_F(CommandLineAgainstWindow, TriangleErrorsAreTheErrorBoxes)
 
 TEST(TriangleCommandLine, WrongValuesAreUsageErrors)
 {
-    for (const QStringList &values :
-         {QStringList {"a=3", "a=4"}, QStringList {"d=3"}, QStringList {"3"},
-          QStringList {"a:3"}}) {
-        const Printed run = runCommand(QStringList {QStringLiteral("triangle")} + values);
+    for (const QStringList &values : { QStringList{ "a=3", "a=4" }, QStringList{ "d=3" },
+                                       QStringList{ "3" }, QStringList{ "a:3" } }) {
+        const Printed run = runCommand(QStringList{ QStringLiteral("triangle") } + values);
         EXPECT_EQ(run.exitCode, ui::kExitUsage) << values.join(u' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("figurama: "))) << run.err.toStdString();
@@ -232,7 +232,8 @@ TEST(TriangleCommandLine, BatchReportsABadLineAndGoesOn)
                                   "a=3 b=x c=5\n"
                                   "a=1 b=1 c=1 d=1\n"
                                   "b=26 a=30 A=48 --degrees --second-solution\n";
-    const Printed run = runCommand({QStringLiteral("triangle"), QStringLiteral("--batch")}, worksheet);
+    const Printed run =
+            runCommand({ QStringLiteral("triangle"), QStringLiteral("--batch") }, worksheet);
     EXPECT_EQ(run.exitCode, ui::kExitFailure);
     ASSERT_EQ(run.out.size(), 3 * 6);
     EXPECT_EQ(run.out[2], QStringLiteral("SSS: Side Side Side"));
@@ -245,11 +246,11 @@ TEST(TriangleCommandLine, BatchReportsABadLineAndGoesOn)
     EXPECT_EQ(messages[0], QStringLiteral("line 5: 'x' is not a valid floating point value."));
     EXPECT_TRUE(messages[1].startsWith(QStringLiteral("line 6: 'd=1' is no value")));
     EXPECT_TRUE(messages[2].startsWith(QStringLiteral("line 7: ")));
-    EXPECT_TRUE(messages[2].contains(QStringLiteral("only one triangle")));
+    EXPECT_TRUE(messages[2].contains(QStringLiteral("no second triangle")));
 
-    const Printed good = runCommand({QStringLiteral("triangle"), QStringLiteral("--batch"),
-                                 QStringLiteral("--degrees")},
-                                "A=30 c=2 B=60\na=1 A=30 B=60\n");
+    const Printed good = runCommand(
+            { QStringLiteral("triangle"), QStringLiteral("--batch"), QStringLiteral("--degrees") },
+            "A=30 c=2 B=60\na=1 A=30 B=60\n");
     EXPECT_EQ(good.exitCode, ui::kExitSuccess);
     EXPECT_EQ(good.out.size(), 12);
     EXPECT_TRUE(good.err.isEmpty());
@@ -278,8 +279,8 @@ class PolygonCommand : public CommandLineAgainstWindow,
 TEST_P(PolygonCommand, PrintsTheBlockTheWindowSends)
 {
     const PolygonRow &row = GetParam();
-    QStringList arguments {QStringLiteral("polygon"), QStringLiteral("--sides"), row.sides,
-                           QStringLiteral("--length"), row.length};
+    QStringList arguments{ QStringLiteral("polygon"), QStringLiteral("--sides"), row.sides,
+                           QStringLiteral("--length"), row.length };
     if (row.inscribed)
         arguments << QStringLiteral("--inscribed");
     if (row.circumscribed)
@@ -302,26 +303,26 @@ TEST_P(PolygonCommand, PrintsTheBlockTheWindowSends)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PolygonCommand,
-                         testing::Values(PolygonRow {"Heptagon", "7", "1", true, true},
-                                         PolygonRow {"MostSides", "999", "1.6"},
-                                         PolygonRow {"CountAboveTheRange", "1000", "0.5"},
-                                         PolygonRow {"CountBelowTheRange", "2", "2"},
-                                         PolygonRow {"PerimeterTooLong", "100", "16.5"},
-                                         PolygonRow {"BlankLength", "12", ""},
-                                         PolygonRow {"ZeroLength", "5", "0"}),
+                         testing::Values(PolygonRow{ "Heptagon", "7", "1", true, true },
+                                         PolygonRow{ "MostSides", "999", "1.6" },
+                                         PolygonRow{ "CountAboveTheRange", "1000", "0.5" },
+                                         PolygonRow{ "CountBelowTheRange", "2", "2" },
+                                         PolygonRow{ "PerimeterTooLong", "100", "16.5" },
+                                         PolygonRow{ "BlankLength", "12", "" },
+                                         PolygonRow{ "ZeroLength", "5", "0" }),
                          [](const auto &info) { return info.param.name; });
 
 TEST(PolygonCommandLine, ErrorsAndTheLengthsEdit)
 {
-    const Printed count = runCommand({"polygon", "--sides", "7.5"});
+    const Printed count = runCommand({ "polygon", "--sides", "7.5" });
     EXPECT_EQ(count.exitCode, ui::kExitFailure);
     EXPECT_EQ(count.err, QStringLiteral("'7.5' is not a valid integer value.\n"));
     EXPECT_TRUE(count.out.isEmpty());
-    const Printed length = runCommand({"polygon", "--length", "1e400"});
+    const Printed length = runCommand({ "polygon", "--length", "1e400" });
     EXPECT_EQ(length.exitCode, ui::kExitFailure);
     EXPECT_EQ(length.err, QStringLiteral("Floating point overflow.\n"));
     // The length edit holds five characters; a longer text is refused, not cut.
-    const Printed tooLong = runCommand({"polygon", "--length", "1.2345"});
+    const Printed tooLong = runCommand({ "polygon", "--length", "1.2345" });
     EXPECT_EQ(tooLong.exitCode, ui::kExitUsage);
     EXPECT_TRUE(tooLong.err.contains(QStringLiteral("at most 5 characters")));
     EXPECT_TRUE(tooLong.out.isEmpty());
@@ -338,16 +339,15 @@ void PrintTo(const TripleRow &row, std::ostream *os)
     *os << row.name;
 }
 
-class TripleCommand : public CommandLineAgainstWindow,
-                      public testing::WithParamInterface<TripleRow>
+class TripleCommand : public CommandLineAgainstWindow, public testing::WithParamInterface<TripleRow>
 {
 };
 
 TEST_P(TripleCommand, PrintsTheBlockTheWindowSends)
 {
     const TripleRow &row = GetParam();
-    const Printed run = runCommand({QStringLiteral("triple"), QStringLiteral("--u"), row.u,
-                                QStringLiteral("--v"), row.v});
+    const Printed run = runCommand({ QStringLiteral("triple"), QStringLiteral("--u"), row.u,
+                                     QStringLiteral("--v"), row.v });
 
     showPage(3);
     typeOver(window.SpinU, row.u);
@@ -360,15 +360,15 @@ TEST_P(TripleCommand, PrintsTheBlockTheWindowSends)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TripleCommand,
-                         testing::Values(TripleRow {"ThreeTwo", "3", "2"},
-                                         TripleRow {"Matching", "999", "999"},
-                                         TripleRow {"AboveTheRange", "1000", "4"},
-                                         TripleRow {"Blank", "", "5"}),
+                         testing::Values(TripleRow{ "ThreeTwo", "3", "2" },
+                                         TripleRow{ "Matching", "999", "999" },
+                                         TripleRow{ "AboveTheRange", "1000", "4" },
+                                         TripleRow{ "Blank", "", "5" }),
                          [](const auto &info) { return info.param.name; });
 
 TEST(TripleCommandLine, AGeneratorThatIsNoWholeNumber)
 {
-    const Printed run = runCommand({"triple", "--u", "3", "--v", "2.5"});
+    const Printed run = runCommand({ "triple", "--u", "3", "--v", "2.5" });
     EXPECT_EQ(run.exitCode, ui::kExitFailure);
     EXPECT_EQ(run.err, QStringLiteral("'2.5' is not a valid integer value.\n"));
 }
@@ -382,43 +382,44 @@ TEST_F(CommandLineAgainstWindow, FiguresAreTheWindowsDrawings)
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         return file.readAll();
     };
-    const Printed triangle = runCommand({"triangle", "b=26", "a=20", "A=48", "--degrees",
-                                         "--second-solution", "--figure",
-                                         folder.filePath("tri.svg")});
-    const Printed polygon = runCommand({"polygon", "--sides", "7", "--length", "1",
-                                        "--inscribed", "--circumscribed", "--figure",
-                                        folder.filePath("hept.svg")});
-    const Printed triple = runCommand({"triple", "--u", "3", "--v", "2", "--figure",
-                                       folder.filePath("triple.png"), "--scale", "2"});
-    for (const Printed *run : {&triangle, &polygon, &triple}) {
+    const Printed triangle =
+            runCommand({ "triangle", "b=26", "a=20", "A=48", "--degrees", "--second-solution",
+                         "--figure", folder.filePath("tri.svg") });
+    const Printed polygon =
+            runCommand({ "polygon", "--sides", "7", "--length", "1", "--inscribed",
+                         "--circumscribed", "--figure", folder.filePath("hept.svg") });
+    const Printed triple = runCommand({ "triple", "--u", "3", "--v", "2", "--figure",
+                                        folder.filePath("triple.png"), "--scale", "2" });
+    for (const Printed *run : { &triangle, &polygon, &triple }) {
         EXPECT_EQ(run->exitCode, ui::kExitSuccess) << run->err.toStdString();
         EXPECT_EQ(run->out.size(), run == &polygon ? 11 : run == &triple ? 5 : 6);
     }
 
     showPage(1);
     click(window.DegRad);
-    for (const auto &[edit, text] : {std::pair {window.ESideb, "26"}, std::pair {window.ESidea, "20"},
-                                     std::pair {window.EAngleA, "48"}}) {
+    for (const auto &[edit, text] :
+         { std::pair{ window.ESideb, "26" }, std::pair{ window.ESidea, "20" },
+           std::pair{ window.EAngleA, "48" } }) {
         click(edit);
         QTest::keyClicks(edit, QString::fromLatin1(text));
         QTest::keyClick(edit, Qt::Key_Tab);
     }
     click(window.CSoln2);
     ASSERT_TRUE(window.TriangleSolved);
-    EXPECT_EQ(read("tri.svg"), ui::figureSvg(window.TriangleDrawing.figure));
+    EXPECT_EQ(read("tri.svg"), ui::figureSvg(window.triangleDrawing.figure));
 
     showPage(2);
     typeOver(window.NumSide, QStringLiteral("7"));
     click(window.FlagIn);
     click(window.FlagOut);
-    ASSERT_EQ(window.PolyFigure.paths.size(), 3u);
-    EXPECT_EQ(read("hept.svg"), ui::figureSvg(window.PolyFigure));
+    ASSERT_EQ(window.polyFigure.paths.size(), 3u);
+    EXPECT_EQ(read("hept.svg"), ui::figureSvg(window.polyFigure));
 
     showPage(3);
     typeOver(window.SpinU, QStringLiteral("3"));
     typeOver(window.SpinV, QStringLiteral("2"));
     ASSERT_EQ(window.PythTriple.SumSquares, 13);
-    EXPECT_EQ(read("triple.png"), ui::figurePng(window.PythFigure, 2));
+    EXPECT_EQ(read("triple.png"), ui::figurePng(window.pythFigure, 2));
     EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -426,17 +427,18 @@ TEST(FigureCommandLine, AFigureThatCannotBeWrittenPrintsNoBlock)
 {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("no such folder/tri.svg"));
-    const Printed failed = runCommand({"triangle", "a=3", "b=4", "c=5", "--figure", missing});
+    const Printed failed = runCommand({ "triangle", "a=3", "b=4", "c=5", "--figure", missing });
     EXPECT_EQ(failed.exitCode, ui::kExitFailure);
     EXPECT_TRUE(failed.out.isEmpty());
     EXPECT_EQ(failed.err, QStringLiteral("Cannot create file %1.\n").arg(missing));
 
     const QString svg = folder.filePath(QStringLiteral("a.svg"));
     for (const QStringList &wrong :
-         {QStringList {"triple", "--figure", folder.filePath("a.gif")},
-          QStringList {"triple", "--figure", folder.filePath("a.png"), "--scale", "3"},
-          QStringList {"triple", "--figure", svg, "--scale", "2"}, QStringList {"triple", "--scale", "2"},
-          QStringList {"triangle", "--batch", "--figure", svg}}) {
+         { QStringList{ "triple", "--figure", folder.filePath("a.gif") },
+           QStringList{ "triple", "--figure", folder.filePath("a.png"), "--scale", "3" },
+           QStringList{ "triple", "--figure", svg, "--scale", "2" },
+           QStringList{ "triple", "--scale", "2" },
+           QStringList{ "triangle", "--batch", "--figure", svg } }) {
         const Printed run = runCommand(wrong);
         EXPECT_EQ(run.exitCode, ui::kExitUsage) << wrong.join(u' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
@@ -458,19 +460,19 @@ Process runProgram(const QStringList &arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(FIGURAMA_EXECUTABLE), arguments);
     EXPECT_TRUE(process.waitForFinished(10000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+             QString::fromUtf8(process.readAllStandardOutput()),
+             QString::fromUtf8(process.readAllStandardError()) };
 }
 
 TEST(Program, CommandsNeedNoDisplay)
 {
-    const Process solved = runProgram({"triangle", "a=3", "b=4", "c=5", "--degrees"});
+    const Process solved = runProgram({ "triangle", "a=3", "b=4", "c=5", "--degrees" });
     EXPECT_EQ(solved.exitCode, 0) << solved.err.toStdString();
     EXPECT_TRUE(solved.out.contains(QStringLiteral(
             "\nAngle A = 36.87 Degrees, Angle B = 53.13 Degrees, Angle C = 90 Degrees\n")));
@@ -480,46 +482,45 @@ TEST(Program, CommandsNeedNoDisplay)
     // A figure is drawn on the offscreen platform, still without a display.
     QTemporaryDir folder;
     const QString tikz = folder.filePath(QStringLiteral("triple.tex"));
-    const Process drawn = runProgram({"triple", "--u", "3", "--v", "2", "--figure", tikz});
+    const Process drawn = runProgram({ "triple", "--u", "3", "--v", "2", "--figure", tikz });
     EXPECT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
     EXPECT_TRUE(drawn.err.isEmpty()) << drawn.err.toStdString();
     QFile file(tikz);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().count("\\draw"), 3);
 
-    const Process failed = runProgram({"triangle", "a=abc"});
+    const Process failed = runProgram({ "triangle", "a=abc" });
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.err, QStringLiteral("'abc' is not a valid floating point value.\n"));
 }
 
 TEST(Program, HelpVersionAndWrongOptions)
 {
-    const Process help = runProgram({"--help"});
+    const Process help = runProgram({ "--help" });
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: figurama [options] [command")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("--scale <factor>")));
     EXPECT_TRUE(help.err.isEmpty());
-    for (const char *command : {"triangle", "polygon", "triple"}) {
-        const Process commandHelp = runProgram({command, "--help"});
+    for (const char *command : { "triangle", "polygon", "triple" }) {
+        const Process commandHelp = runProgram({ command, "--help" });
         EXPECT_EQ(commandHelp.exitCode, 0) << command;
         EXPECT_TRUE(commandHelp.out.startsWith(
                 QStringLiteral("Usage: figurama %1 [options]").arg(command)))
                 << commandHelp.out.toStdString();
     }
 
-    const Process version = runProgram({"--version"});
+    const Process version = runProgram({ "--version" });
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("figurama 1.0.0\n"));
 
     for (const QStringList &wrong :
-         {QStringList {"triangle", "--sides", "3"}, QStringList {"polygon", "--u", "3"},
-          QStringList {"square"}, QStringList {"triple", "--u"},
-          QStringList {"--scale", "10"}, QStringList {"--scale", "big"}}) {
+         { QStringList{ "triangle", "--sides", "3" }, QStringList{ "polygon", "--u", "3" },
+           QStringList{ "square" }, QStringList{ "triple", "--u" }, QStringList{ "--scale", "10" },
+           QStringList{ "--scale", "big" } }) {
         const Process run = runProgram(wrong);
         EXPECT_EQ(run.exitCode, 2) << wrong.join(u' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("figurama: ")))
-                << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("figurama: "))) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("--help"))) << run.err.toStdString();
     }
 }
@@ -529,7 +530,7 @@ TEST(Program, ReadmeShowsTheHelpAsPrinted)
     QFile readme(QStringLiteral(FIGURAMA_SOURCE_DIR "/README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll());
-    const Process help = runProgram({"--help"});
+    const Process help = runProgram({ "--help" });
     ASSERT_EQ(help.exitCode, 0);
     // Indented by four spaces as a block of the README.
     QString block;

@@ -199,8 +199,8 @@ TEST_F(FigureExport, TheShortcutCopiesTheShownPagesDrawing)
     // Seven sides and two circles of 63 lines (the first of their 64 segments has no length);
     // the triangle would have three.
     EXPECT_EQ(data->data(QStringLiteral("image/svg+xml")).count("<polyline"),
-              static_cast<qsizetype>(window.PolyFigure.segmentCount()));
-    EXPECT_EQ(window.PolyFigure.segmentCount(), 7u + 63 + 63);
+              static_cast<qsizetype>(window.polyFigure.segmentCount()));
+    EXPECT_EQ(window.polyFigure.segmentCount(), 7u + 63 + 63);
     EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -266,7 +266,7 @@ TEST_F(FigureExport, SvgHasOneLinePerSegmentTheTextsAndTheLayoutSize)
                 ++lines;
         }
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-        EXPECT_EQ(lines, static_cast<int>(window.PolyFigure.segmentCount())) << sides;
+        EXPECT_EQ(lines, static_cast<int>(window.polyFigure.segmentCount())) << sides;
         EXPECT_EQ(width, QStringLiteral("282px"));
         EXPECT_EQ(height, QStringLiteral("275px"));
     }
@@ -286,7 +286,7 @@ TEST_F(FigureExport, SvgHasOneLinePerSegmentTheTextsAndTheLayoutSize)
     }
     EXPECT_FALSE(xml.hasError());
     EXPECT_EQ(lines, 3);
-    EXPECT_EQ(texts, textsOf(window.TriangleDrawing.figure));
+    EXPECT_EQ(texts, textsOf(window.triangleDrawing.figure));
     EXPECT_EQ(texts.size(), 6u);
 }
 
@@ -298,7 +298,7 @@ TEST_F(FigureExport, PdfHoldsTheTextsOnAPageOfTheFiguresSize)
     const QString path = dir.filePath(QStringLiteral("triangle.pdf"));
     ASSERT_TRUE(QFile::exists(path));
     EXPECT_TRUE(readFile(path).startsWith("%PDF"));
-    expectTexts(pdfText(path), window.TriangleDrawing.figure);
+    expectTexts(pdfText(path), window.triangleDrawing.figure);
     EXPECT_EQ(pdfPages(path), 1);
 
     // 369 x 308 pixels at 96 per inch are 276.75 x 231 points; page sizes are whole points.
@@ -316,7 +316,7 @@ TEST_F(FigureExport, TikzHasOneDrawPerSegmentAndEachTextAsANode)
     EXPECT_TRUE(tikz.contains(QStringLiteral("\\begin{tikzpicture}")));
     EXPECT_TRUE(tikz.contains(QStringLiteral("\\end{tikzpicture}")));
     EXPECT_EQ(tikz.count(QStringLiteral("\\draw ")),
-              static_cast<qsizetype>(window.PolyFigure.segmentCount()));
+              static_cast<qsizetype>(window.polyFigure.segmentCount()));
 
     showPage(3);
     window.guard().writeText(window.SpinU, QStringLiteral("2"));
@@ -430,7 +430,7 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
     dialogs.printFile = dir.filePath(QStringLiteral("figure.pdf"));
     action(window.PBTriangle, "PrintFigure")->trigger();
     ASSERT_TRUE(messages.boxes.empty());
-    expectTexts(pdfText(dialogs.printFile), window.TriangleDrawing.figure);
+    expectTexts(pdfText(dialogs.printFile), window.triangleDrawing.figure);
     EXPECT_EQ(pdfPages(dialogs.printFile), 1);
 
     // Enough blocks for more than one page.

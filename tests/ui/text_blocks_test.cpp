@@ -17,7 +17,7 @@ TEST(TriangleBlock, BeforeAnyCalculation)
     ui::TriangleReport fresh;
     fresh.status = "INPUT THREE VALUES";
     fresh.unit = "Radians";
-    EXPECT_EQ(ui::TriangleBlock(fresh),
+    EXPECT_EQ(ui::triangleBlock(fresh),
               (Lines {kStars, "Triangle solver", "INPUT THREE VALUES",
                       "Side a = 0, Side b = 0, Side c = 0",
                       "Angle A = 0 Radians, Angle B = 0 Radians, Angle C = 0 Radians", kStars}));
@@ -35,7 +35,7 @@ TEST(TriangleBlock, AnglesInTheUnitShownRoundedToThreeDecimals)
     r.angleC = core::PiValue / 2;
     r.displayFactor = 1 / (core::PiValue / 180);
     r.unit = "Degrees";
-    const Lines lines = ui::TriangleBlock(r);
+    const Lines lines = ui::triangleBlock(r);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[2], "SSS: Side Side Side");
     EXPECT_EQ(lines[3], "Side a = 3, Side b = 4, Side c = 5");
@@ -46,15 +46,15 @@ TEST(TriangleBlock, AValueTooLargeToRoundGivesNoBlock)
 {
     ui::TriangleReport r;
     r.sideB = 2147484;
-    EXPECT_THROW_MSG(ui::TriangleBlock(r), core::FloatingPointError,
+    EXPECT_THROW_MSG(ui::triangleBlock(r), core::FloatingPointError,
                      "Invalid floating point operation");
 }
 
 TEST(TripleBlock, GeneratorsAsTypedAndTheTripleUnrounded)
 {
-    EXPECT_EQ(ui::TripleBlock("2", "1", 4, 3, 5),
+    EXPECT_EQ(ui::tripleBlock("2", "1", 4, 3, 5),
               (Lines {kStars, "Pythagorean Triple Generator", "u = 2,  v = 1", "4, 3, 5", kStars}));
-    EXPECT_EQ(ui::TripleBlock("999", "999", 1996002, 0, 1996002)[3], "1996002, 0, 1996002");
+    EXPECT_EQ(ui::tripleBlock("999", "999", 1996002, 0, 1996002)[3], "1996002, 0, 1996002");
 }
 
 TEST(PolygonBlock, CopiesTheCaptionsWithItsSeparators)
@@ -73,7 +73,7 @@ TEST(PolygonBlock, CopiesTheCaptionsWithItsSeparators)
     r.innerArea = "Inner Area";
     r.upperBound = "Upper Bound";
     r.lowerBound = "Lower Bound";
-    EXPECT_EQ(ui::PolygonBlock(r),
+    EXPECT_EQ(ui::polygonBlock(r),
               (Lines {kStars, "Polygon Creator", "TRIANGLE,  (3 sides)", "Exterior angle",
                       "Interior angle", "Sum of Interior Angles",
                       "The length of each side was set = 1,   Area", "Outer Radius  Outer Area",

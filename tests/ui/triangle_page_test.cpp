@@ -350,7 +350,7 @@ TEST_F(TrianglePage, PaintNeverFails)
         for (int index = 1; index <= 6; ++index)
             window.TriangleValues[index] = v[index - 1];
         window.TriangleSolved = true;
-        window.UpdateTriangleDrawing();
+        window.updateTriangleDrawing();
         window.PBTriangle->update();
         settle();
         const QImage image = window.PBTriangle->grab().toImage();

@@ -41,16 +41,16 @@ TEST_P(FittingScale, IsTheLargestQuarterStepThatFits)
 
 INSTANTIATE_TEST_SUITE_P(
         Rows, FittingScale,
-        testing::Values(FitRow {"FitsAsWanted", 2, {1920, 1080}, {2, 21}, 1, 2},
-                        FitRow {"ThreeOnAWideScreen", 3, {1280, 800}, {16, 40}, 1, 1.75},
+        testing::Values(FitRow{ "FitsAsWanted", 2, { 1920, 1080 }, { 2, 21 }, 1, 2 },
+                        FitRow{ "ThreeOnAWideScreen", 3, { 1280, 800 }, { 16, 40 }, 1, 1.75 },
                         // 602 x 2 + 16 = 1220 wide fits 1220 exactly.
-                        FitRow {"ExactlyTheWidth", 2, {1220, 1000}, {16, 40}, 1, 2},
-                        FitRow {"OnePixelShort", 2, {1219, 1000}, {16, 40}, 1, 1.75},
-                        FitRow {"HeightDecides", 3, {4000, 900}, {0, 30}, 1, 2.0},
+                        FitRow{ "ExactlyTheWidth", 2, { 1220, 1000 }, { 16, 40 }, 1, 2 },
+                        FitRow{ "OnePixelShort", 2, { 1219, 1000 }, { 16, 40 }, 1, 1.75 },
+                        FitRow{ "HeightDecides", 3, { 4000, 900 }, { 0, 30 }, 1, 2.0 },
                         // A screen of two device pixels per layout pixel already doubles it.
-                        FitRow {"HighResolutionScreen", 2, {2560, 1440}, {16, 40}, 2, 1.75},
-                        FitRow {"NeverBelowOne", 3, {640, 400}, {16, 40}, 1, 1},
-                        FitRow {"FractionalWish", 1.5, {1920, 1080}, {16, 40}, 1, 1.5}),
+                        FitRow{ "HighResolutionScreen", 2, { 2560, 1440 }, { 16, 40 }, 2, 1.75 },
+                        FitRow{ "NeverBelowOne", 3, { 640, 400 }, { 16, 40 }, 1, 1 },
+                        FitRow{ "FractionalWish", 1.5, { 1920, 1080 }, { 16, 40 }, 1, 1.5 }),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RequestedScale, ReadsTheFactorAndLeavesQtsOptions)
@@ -60,19 +60,19 @@ TEST(RequestedScale, ReadsTheFactorAndLeavesQtsOptions)
         return ui::requestedScale(arguments);
     };
     EXPECT_FALSE(scale({}).scale.has_value());
-    EXPECT_EQ(scale({"--scale", "2"}).scale, 2.0);
-    EXPECT_EQ(scale({"-platform", "xcb", "--scale=1.5"}).scale, 1.5);
-    EXPECT_EQ(scale({"--scale", "1"}).scale, 1.0);
-    EXPECT_EQ(scale({"--scale", "4"}).scale, 4.0);
-    EXPECT_TRUE(scale({"-style", "fusion"}).problem.isEmpty());
-    for (const QStringList &wrong : {QStringList {"--scale"}, QStringList {"--scale", "0.5"},
-                                     QStringList {"--scale", "4.5"},
-                                     QStringList {"--scale=big"}, QStringList {"--scale", "nan"}}) {
+    EXPECT_EQ(scale({ "--scale", "2" }).scale, 2.0);
+    EXPECT_EQ(scale({ "-platform", "xcb", "--scale=1.5" }).scale, 1.5);
+    EXPECT_EQ(scale({ "--scale", "1" }).scale, 1.0);
+    EXPECT_EQ(scale({ "--scale", "4" }).scale, 4.0);
+    EXPECT_TRUE(scale({ "-style", "fusion" }).problem.isEmpty());
+    for (const QStringList &wrong : { QStringList{ "--scale" }, QStringList{ "--scale", "0.5" },
+                                      QStringList{ "--scale", "4.5" }, QStringList{ "--scale=big" },
+                                      QStringList{ "--scale", "nan" } }) {
         const ui::ScaleRequest request = scale(wrong);
         EXPECT_FALSE(request.problem.isEmpty()) << wrong.join(u' ').toStdString();
         EXPECT_FALSE(request.scale.has_value());
     }
-    EXPECT_EQ(scale({"--scale", "big"}).problem,
+    EXPECT_EQ(scale({ "--scale", "big" }).problem,
               QStringLiteral("--scale takes a factor from 1 to 4, not 'big'"));
 }
 
@@ -84,8 +84,8 @@ TEST(ScaledProgram, SaysInOneLineWhenTheWindowIsTooLargeForTheScreen)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(FIGURAMA_EXECUTABLE), {QStringLiteral("--scale"),
-                                                        QStringLiteral("2")});
+    program.start(QStringLiteral(FIGURAMA_EXECUTABLE),
+                  { QStringLiteral("--scale"), QStringLiteral("2") });
     QByteArray said;
     for (int tries = 0; tries < 100 && !said.contains('\n'); ++tries) {
         program.waitForReadyRead(100);
@@ -95,9 +95,8 @@ TEST(ScaledProgram, SaysInOneLineWhenTheWindowIsTooLargeForTheScreen)
     program.kill();
     program.waitForFinished();
     const QList<QByteArray> lines = said.split('\n');
-    const auto line = std::find_if(lines.begin(), lines.end(), [](const QByteArray &l) {
-        return l.startsWith("figurama: ");
-    });
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [](const QByteArray &l) { return l.startsWith("figurama: "); });
     ASSERT_NE(line, lines.end()) << said.toStdString();
     EXPECT_EQ(line->toStdString(),
               "figurama: the window at scale 2 is larger than the screen (800 x 800 pixels); it "
