@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ const std::vector<double> kValues {
 std::vector<std::string> numberTexts()
 {
     std::vector<std::string> texts;
+    texts.reserve(std::size(kValues));
     for (double v : kValues)
         texts.push_back(core::NumberText(v));
     return texts;

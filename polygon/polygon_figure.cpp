@@ -101,7 +101,8 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
     const double n = *count;
 
     const Tracer tracer(width, height);
-    const double rho = height / 3;
+    const int wholePixels = height / 3; // the radius: a third of the height, in whole pixels
+    const double rho = wholePixels;
     const double step = static_cast<double>(2 / static_cast<Extended>(n) * kPi);
     const bool even = n / 2 == std::trunc(n / 2);
     const double start =

@@ -83,7 +83,7 @@ public:
 private:
     QString keyBinding() const
     {
-        const QString shortcut = shortcutText(button());
+        QString shortcut = shortcutText(button());
         if (!shortcut.isEmpty())
             return shortcut;
         return QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 namespace reference {
@@ -18,9 +19,17 @@ std::string asShown(const std::string &message)
     return message.substr(0, message.find('\0'));
 }
 
+std::uint64_t bitsOf(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+// The same bits: a negative zero is not a zero, and a NaN is itself.
 bool sameDouble(double a, double b)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return bitsOf(a) == bitsOf(b);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
+#include <clocale>
 #include <vector>
 
 namespace reference {
@@ -84,7 +84,7 @@ Class classOf(char c)
 
 locale_t cLocale()
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
     return c;
 }
 

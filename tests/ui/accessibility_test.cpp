@@ -498,6 +498,48 @@ TEST_F(Keys, AltMGoesIntoTheMemoAndEscapeOutToTheSaveButton)
     EXPECT_EQ(window.Memo1->text(), QStringLiteral("\t"));
 }
 
+// Assistive tools find each key as the key binding of the control's action; a button of no
+// shortcut of its own keeps its caption's mnemonic.
+TEST_F(Keys, ButtonsAndCheckBoxesGiveTheirKeyAsTheirActionsBinding)
+{
+    const std::pair<QAbstractButton *, const char *> keys[]{
+        { window.BCalculate, "Alt+C" },  { window.BReset, "Alt+R" },
+        { window.DegRad, "Alt+D" },      { window.CSoln2, "Alt+2" },
+        { window.BTriToMemo, "Alt+S" },  { window.BPrint, "Alt+B" },
+        { window.FlagIn, "Alt+I" },      { window.FlagOut, "Alt+O" },
+        { window.BPlyToMemo, "Alt+S" },  { window.Button1, "Alt+B" },
+        { window.BPythToMemo, "Alt+S" }, { window.Button2, "Alt+B" },
+        { window.BSaveAll, "Alt+S" },
+    };
+    for (const auto &[control, key] : keys) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        QAccessibleActionInterface *actions = face->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        const QString action = actions->actionNames().value(0);
+        EXPECT_EQ(actions->keyBindingsForAction(action), QStringList{ QString::fromLatin1(key) })
+                << control->objectName().toStdString();
+        EXPECT_EQ(face->text(QAccessible::Accelerator), QString::fromLatin1(key));
+        EXPECT_TRUE(
+                face->text(QAccessible::Description)
+                        .endsWith(QStringLiteral("Shortcut: ") + QString::fromLatin1(key) + u'.'))
+                << face->text(QAccessible::Description).toStdString();
+    }
+    // The check box's action toggles it, as Qt's own does.
+    QAccessibleInterface *degrees = QAccessible::queryAccessibleInterface(window.DegRad);
+    EXPECT_EQ(degrees->role(), QAccessible::CheckBox);
+    showPage(1);
+    degrees->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(window.DegRad->isChecked());
+    EXPECT_TRUE(degrees->state().checked);
+
+    QPushButton other(QStringLiteral("&Open"));
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&other);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Open"));
+    EXPECT_EQ(face->actionInterface()->keyBindingsForAction(
+                      QAccessibleActionInterface::pressAction()),
+              QStringList{ QStringLiteral("Alt+O") });
+}
+
 // A box speaks for itself: what was to be announced as it opened is dropped, and the next new
 // text is spoken again.
 TEST(Announcer, SaysNothingWhileABoxIsOpenAndNothingTwice)

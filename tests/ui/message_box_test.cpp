@@ -26,7 +26,7 @@
 namespace {
 
 // Looks at the box about to open with the given check, then answers it with its OK button.
-void lookAtTheBoxAboutToOpen(std::function<void(QMessageBox &)> look)
+void lookAtTheBoxAboutToOpen(const std::function<void(QMessageBox &)> &look)
 {
     QTimer::singleShot(0, [look] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());

@@ -38,6 +38,7 @@ protected:
                                         c.outerArea,  c.innerRadius,   c.innerArea,
                                         c.upperBound, c.lowerBound};
         std::vector<QString> shown;
+        shown.reserve(texts.size());
         for (const std::string &t : texts)
             shown.push_back(QString::fromStdString(t));
         return shown;

@@ -637,12 +637,12 @@ private:
         if (inputs.isEmpty())
             return clickTab();
         QWidget *w = inputs[static_cast<qsizetype>(below(m_random, inputs.size()))];
-        const QString number = kNumbers[static_cast<qsizetype>(below(m_random, kNumbers.size()))];
+        const QString &number = kNumbers[static_cast<qsizetype>(below(m_random, kNumbers.size()))];
 
-        m_plan.push_back([this] { return press({Qt::Key_A, Qt::ControlModifier, "Ctrl+A"}); });
+        m_plan.emplace_back([this] { return press({Qt::Key_A, Qt::ControlModifier, "Ctrl+A"}); });
         for (const QChar c : number)
-            m_plan.push_back([this, c] { return type(QString(c)); });
-        m_plan.push_back([this] { return press({Qt::Key_Tab, Qt::NoModifier, "Tab"}); });
+            m_plan.emplace_back([this, c] { return type(QString(c)); });
+        m_plan.emplace_back([this] { return press({Qt::Key_Tab, Qt::NoModifier, "Tab"}); });
 
         noteClicked(w);
         QRect area = visibleRect(w);
@@ -819,7 +819,7 @@ private:
         const QString stars(40, u'*');
         if (lines.size() < 2 || lines.front() != stars || lines.back() != stars)
             return "the appended lines are no whole block";
-        const QString title = lines[1];
+        const QString &title = lines[1];
         bool matches = false;
         if (title == QLatin1String("Triangle solver")) {
             matches = lines.size() == 6 && lines[2] == window.Lwarning->caption()

@@ -58,15 +58,14 @@ TEST_F(SendTest, EquilateralTriangleInDegreesAndInRadians)
     click(window.BTriToMemo);
     click(window.DegRad);
     click(window.BTriToMemo);
+    const QString inRadians = QStringLiteral(
+            "Angle A = 1.047 Radians, Angle B = 1.047 Radians, Angle C = 1.047 Radians");
     EXPECT_EQ(memoLines(),
               (QStringList { kStars, "Triangle solver", "SSS: Side Side Side",
                              "Side a = 1, Side b = 1, Side c = 1",
                              "Angle A = 60 Degrees, Angle B = 60 Degrees, Angle C = 60 Degrees",
                              kStars, kStars, "Triangle solver", "SSS: Side Side Side",
-                             "Side a = 1, Side b = 1, Side c = 1",
-                             "Angle A = 1.047 Radians, Angle B = 1.047 Radians, Angle C = 1.047 "
-                             "Radians",
-                             kStars }));
+                             "Side a = 1, Side b = 1, Side c = 1", inRadians, kStars }));
     EXPECT_EQ(messages.boxes.size(), 2u);
 }
 
