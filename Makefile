@@ -1,10 +1,11 @@
-# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+# The two set-up commands: `make run` and `make test`. Both install what is missing first:
+# `make run` only what the program needs and builds only the program; `make test` everything.
 # `make bench` measures the program beside its floors (bench/), always in a Release build.
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-a11y test-sanitize fuzz bench clean package \
+.PHONY: all deps deps-run configure configure-run build run test test-a11y test-sanitize fuzz bench clean package \
 	check-desktop screenshots check check-format check-layering check-werror check-tidy
 
 all: build
@@ -12,20 +13,31 @@ all: build
 deps:
 	@scripts/install-deps
 
-$(BUILD_DIR)/build.ninja: | deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+deps-run:
+	@scripts/install-deps run
 
-configure: deps $(BUILD_DIR)/build.ninja
+# The tests and benchmarks are configured in or out each time, so that one build directory
+# serves both set-up commands.
+configure: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DFIGURAMA_BUILD_TESTS=ON -DFIGURAMA_BUILD_BENCHMARKS=ON
+
+configure-run: deps-run
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DFIGURAMA_BUILD_TESTS=OFF -DFIGURAMA_BUILD_BENCHMARKS=OFF
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure-run
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target figurama
 	$(BUILD_DIR)/figurama
 
+# The seeded tests replay their fixed seeds; their runs with a fresh seed (label "fresh") are
+# test-sanitize's and CI's.
 test: build
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
-		ctest --output-on-failure -j $(JOBS)
+		ctest --output-on-failure -j $(JOBS) --label-exclude fresh
 
 # The program as a screen reader meets it: under a virtual X server with a private session bus
 # and the accessibility bus, read over AT-SPI with pyatspi and driven by xdotool.
@@ -64,7 +76,8 @@ fuzz: deps
 		-dict=$(CURDIR)/tests/fuzz/parse.dict corpus
 
 bench: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIGURAMA_BUILD_TESTS=ON \
+		-DFIGURAMA_BUILD_BENCHMARKS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target figurama figurama_floor figurama_bench
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen bench/figurama_bench \
 		--benchmark_repetitions=12 --benchmark_min_time=0.2 \

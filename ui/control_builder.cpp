@@ -1,5 +1,7 @@
 #include "control_builder.h"
 
+#include "ui/font.h"
+
 #include <QList>
 #include <QTabBar>
 #include <QWidget>
@@ -37,17 +39,6 @@ void applyLook(QWidget *control, const ControlSpec &spec)
 }
 
 } // namespace
-
-QFont makeFont(const FontSpec &spec)
-{
-    if (!spec.family)
-        return QFont();
-    QFont f(QString::fromUtf8(spec.family));
-    f.setPixelSize(spec.pixelSize);
-    f.setBold(spec.style != FontStyle::Regular);
-    f.setItalic(spec.style == FontStyle::BoldItalic);
-    return f;
-}
 
 QColor makeColour(const ColourSpec &spec, const QPalette &palette)
 {

@@ -7,7 +7,6 @@
 #include "ui/control_table.h"
 
 #include <QColor>
-#include <QFont>
 #include <QHash>
 #include <QPalette>
 #include <QString>
@@ -18,9 +17,6 @@ class QTabBar;
 class QWidget;
 
 namespace ui {
-
-// The font of a font spec; a spec without a family gives the default font.
-QFont makeFont(const FontSpec &spec);
 
 // A colour spec as the palette shows it; an invalid colour for ColourSource::None.
 QColor makeColour(const ColourSpec &spec, const QPalette &palette);

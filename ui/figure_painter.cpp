@@ -1,5 +1,7 @@
 #include "figure_painter.h"
 
+#include "ui/font.h"
+
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
@@ -22,15 +24,6 @@ bool onePixelPerUnit(const QPainter &painter)
 }
 
 } // namespace
-
-QFont toQFont(const core::Font &font)
-{
-    QFont f(QString::fromStdString(font.family));
-    f.setPixelSize(font.pixelSize);
-    f.setBold(font.bold);
-    f.setItalic(font.italic);
-    return f;
-}
 
 core::Font fromQFont(const QFont &font)
 {
@@ -76,7 +69,7 @@ void paintFigure(QPainter &painter, const core::Figure &figure)
 
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
     for (const core::PlacedText &text : figure.texts) {
-        painter.setFont(toQFont(text.font));
+        painter.setFont(makeFont(text.font));
         const QString shown = QString::fromStdString(text.text);
         const QRect at(text.at.x, text.at.y, 0, 0);
         const QColor background = toQColor(text.background);

@@ -18,7 +18,6 @@ namespace ui {
 // scale 1, so the picture is that of scale 1 drawn finer.
 void paintFigure(QPainter &painter, const core::Figure &figure);
 
-QFont toQFont(const core::Font &font);
 core::Font fromQFont(const QFont &font);
 QColor toQColor(core::Colour colour);
 core::Colour fromQColor(const QColor &colour);

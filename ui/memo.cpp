@@ -101,16 +101,17 @@ void Memo::insertFromMimeData(const QMimeData *source)
     if (source && source->hasText()) {
         const QString text = source->text();
         const QTextCursor cursor = textCursor();
-        const qsizetype kept = document()->characterCount()
-                - (cursor.selectionEnd() - cursor.selectionStart());
+        const qsizetype kept =
+                document()->characterCount() - (cursor.selectionEnd() - cursor.selectionStart());
         if (kept + text.size() > kCapacity) {
             emit refused(QStringLiteral("Cannot paste: the memo holds at most %1 characters")
                                  .arg(kCapacity));
             return;
         }
         if (!keepsLinesShort(text)) {
-            emit refused(QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters")
-                                 .arg(kLongestLine));
+            emit refused(
+                    QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters")
+                            .arg(kLongestLine));
             return;
         }
     }

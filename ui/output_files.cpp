@@ -12,10 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,7 +42,9 @@ struct Destination
     QByteArray path;
     QByteArray folder;
     bool exists = false;
-    struct stat status {};
+    struct stat status
+    {
+    };
 };
 
 QByteArray folderOf(const QByteArray &path)
@@ -59,7 +61,9 @@ Destination destinationOf(const QString &name)
 {
     Destination to;
     to.path = QFile::encodeName(name);
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (lstat(to.path.constData(), &status) != 0) {
         if (errno != ENOENT)
             cannotCreate(name);
@@ -101,7 +105,9 @@ bool mayWrite(const QByteArray &path, bool folder)
         return false;
     if (geteuid() != 0)
         return true;
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (stat(path.constData(), &status) != 0)
         return false;
     if (status.st_uid == 0)
@@ -167,7 +173,8 @@ private:
 void writeAll(const QString &name, int descriptor, const QByteArray &bytes)
 {
     for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t n = write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
+        const ssize_t n =
+                write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -87,7 +87,8 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const
         handlerAfterStart(type, context, text);
         return;
     }
-    heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
+    heldMessages.push_back(
+            {type, context.file, context.line, context.function, context.category, text});
 }
 
 void passOnHeldMessages()
@@ -194,7 +195,10 @@ int runFigurama(int argc, char **argv)
                   << "\nTry 'figurama --help' for more information.\n";
         return 2;
     }
-    if (!named("QT_QPA_PLATFORM") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
+    // A platform may also be named with Qt's own option, "-platform offscreen".
+    const bool platformNamed =
+            named("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"));
+    if (!platformNamed && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
         endForWantOfADisplay();
     if (request.scale)
         qputenv("QT_SCALE_FACTOR", scaleText(*request.scale).toLatin1());

@@ -1,5 +1,7 @@
 #include "welcome_art.h"
 
+#include "ui/font.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,15 +11,6 @@
 namespace ui {
 
 namespace {
-
-QFont pictureFont(const char *family, int pixels, bool bold = false, bool italic = false)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 void drawFigure(QPainter &painter, const QPolygonF &shape, const QColor &fill)
 {
@@ -52,19 +45,19 @@ void drawWelcomePicture(QPainter &painter)
     for (int y = 20; y < kWelcomePictureSize.height(); y += 20)
         painter.drawLine(QPointF(0, y + 0.5), QPointF(area.right(), y + 0.5));
 
-    const QFont title = pictureFont("Times New Roman", 56, true, true);
+    const QFont title = makeFont(QStringLiteral("Times New Roman"), 56, true, true);
     painter.setFont(title);
     painter.setPen(QColor(0, 0, 0, 90));
     painter.drawText(QRectF(3, 17, 400, 64), Qt::AlignCenter, QStringLiteral("Figurama"));
     painter.setPen(Qt::white);
     painter.drawText(QRectF(0, 14, 400, 64), Qt::AlignCenter, QStringLiteral("Figurama"));
 
-    painter.setFont(pictureFont("Arial", 14));
+    painter.setFont(makeFont(QStringLiteral("Arial"), 14));
     painter.setPen(QColor(216, 236, 255));
     painter.drawText(QRectF(0, 80, 400, 20), Qt::AlignCenter,
                      QStringLiteral("Plane geometry, solved exactly and drawn to scale"));
 
-    painter.setFont(pictureFont("Arial", 13, true));
+    painter.setFont(makeFont(QStringLiteral("Arial"), 13, true));
 
     // A triangle solved from three of its parts.
     const QPolygonF triangle({QPointF(22, 250), QPointF(128, 250), QPointF(58, 150)});
@@ -103,11 +96,11 @@ void drawWelcomePicture(QPainter &painter)
     drawLabel(painter, rightAngle + QPointF(2 * unit, 13), QStringLiteral("4"));
     drawLabel(painter, rightAngle + QPointF(2 * unit + 14, -1.5 * unit - 12), QStringLiteral("5"));
 
-    painter.setFont(pictureFont("Arial", 14, true));
+    painter.setFont(makeFont(QStringLiteral("Arial"), 14, true));
     painter.setPen(Qt::white);
     painter.drawText(QRectF(0, 284, 400, 22), Qt::AlignCenter,
                      QStringLiteral("Triangles  \u00b7  Polygons  \u00b7  Pythagorean Triples"));
-    painter.setFont(pictureFont("Arial", 12));
+    painter.setFont(makeFont(QStringLiteral("Arial"), 12));
     painter.setPen(QColor(216, 236, 255));
     painter.drawText(QRectF(0, 308, 400, 20), Qt::AlignCenter,
                      QStringLiteral("Choose a page above to begin."));

@@ -24,10 +24,10 @@ QString geometryKey(const QString &key)
 } // namespace
 
 WorkingWindow::WorkingWindow(const QString &title, const QString &key, QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_key(key)
-    , m_view(new QTextBrowser(this))
-    , m_copy(new QPushButton(QStringLiteral("Copy"), this))
+    : QWidget(parent, Qt::Window),
+      m_key(key),
+      m_view(new QTextBrowser(this)),
+      m_copy(new QPushButton(QStringLiteral("Copy"), this))
 {
     setObjectName(QStringLiteral("Working") + key);
     setWindowTitle(title);

@@ -1,12 +1,14 @@
 // The two parsers against the reference on a million seeded texts: random runs of an alphabet
 // that mixes what the grammars accept with what they must refuse, numbers built by the
 // grammars and then mutated, texts that cross the 63-character limit, and the edges of the
-// ranges. FIGURAMA_SEED replays a run; FIGURAMA_PARSE_TEXTS changes its length.
+// ranges. The seed is fixed; FIGURAMA_SEED replays another, FIGURAMA_SEED=fresh takes a new one
+// (seeds.h); FIGURAMA_PARSE_TEXTS changes the length.
 
 #include "core/number_text.h"
 
 #include "parse_check.h"
 #include "parse_reference.h"
+#include "seeds.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +21,6 @@
 namespace {
 
 using reference::NumberOutcome;
-
-unsigned long fromEnvironment(const char *name, unsigned long fallback)
-{
-    const char *text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 0) : fallback;
-}
 
 // Pieces a text is built from: ASCII that the grammars know, letters they do not, other
 // separators, characters of two to four bytes (digits of other scripts among them), bytes that
@@ -296,7 +292,7 @@ private:
 
 TEST(ParsersAgainstReference, AMillionSeededTexts)
 {
-    const unsigned long seed = fromEnvironment("FIGURAMA_SEED", std::random_device()());
+    const unsigned long seed = testSeed();
     const unsigned long count = fromEnvironment("FIGURAMA_PARSE_TEXTS", 1000000);
     std::cout << "parser texts: " << count << ", FIGURAMA_SEED=" << seed << std::endl;
     RecordProperty("seed", std::to_string(seed));

@@ -6,6 +6,7 @@
 #include "ui/figure_export.h"
 
 #include "core/numeric.h"
+#include "core/working.h"
 #include "triangle/calculation.h"
 
 #include "window_fixture.h"
@@ -43,6 +44,24 @@ Printed runCommand(const QStringList &arguments, const std::string &input = std:
     run.out.removeLast();
     run.err = QString::fromStdString(err.str());
     return run;
+}
+
+// The lines of a working as the command prints them.
+QStringList workingLines(const core::Working &working)
+{
+    QStringList lines = QString::fromStdString(core::workingText(working)).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
+QStringList resultLines(const QStringList &lines)
+{
+    QStringList results;
+    for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("    so ")))
+            results << line;
+    }
+    return results;
 }
 
 class CommandLineAgainstWindow : public WindowFixture
@@ -144,6 +163,7 @@ TEST_P(TriangleCommand, PrintsTheBlockTheWindowSends)
     if (row.secondSolution)
         arguments << QStringLiteral("--second-solution");
     const Printed run = runCommand(arguments);
+    const Printed working = runCommand(arguments + QStringList{ QStringLiteral("--working") });
 
     showPage(1);
     if (row.degrees)
@@ -165,6 +185,10 @@ TEST_P(TriangleCommand, PrintsTheBlockTheWindowSends)
 
     EXPECT_EQ(run.exitCode, ui::kExitSuccess);
     EXPECT_EQ(run.out, memoLines());
+    // With --working, the block, an empty line and the working the window shows for it.
+    EXPECT_EQ(working.out,
+              memoLines() + QStringList{ QString() }
+                      + workingLines(window.working(TTabBook::WorkingPage::Triangles)));
     const bool oneTriangle = row.secondSolution && !window.CSoln2->isVisible();
     EXPECT_EQ(run.err.isEmpty(), !oneTriangle) << run.err.toStdString();
     if (oneTriangle) {
@@ -286,6 +310,7 @@ TEST_P(PolygonCommand, PrintsTheBlockTheWindowSends)
     if (row.circumscribed)
         arguments << QStringLiteral("--circumscribed");
     const Printed run = runCommand(arguments);
+    const Printed working = runCommand(arguments + QStringList{ QStringLiteral("--working") });
 
     showPage(2);
     typeOver(window.SideLength, row.length);
@@ -300,6 +325,12 @@ TEST_P(PolygonCommand, PrintsTheBlockTheWindowSends)
     EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
     EXPECT_EQ(run.out, memoLines());
     EXPECT_TRUE(run.err.isEmpty());
+    // With --working, the block and then the working, whose results are the window's: the
+    // sentences can differ where the spin edit, not the update, brought the count into range.
+    ASSERT_GT(working.out.size(), run.out.size());
+    EXPECT_EQ(working.out.mid(0, run.out.size() + 1), run.out + QStringList{ QString() });
+    EXPECT_EQ(resultLines(working.out.mid(run.out.size())),
+              resultLines(workingLines(window.working(TTabBook::WorkingPage::Polygons))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PolygonCommand,
@@ -346,8 +377,10 @@ class TripleCommand : public CommandLineAgainstWindow, public testing::WithParam
 TEST_P(TripleCommand, PrintsTheBlockTheWindowSends)
 {
     const TripleRow &row = GetParam();
-    const Printed run = runCommand({ QStringLiteral("triple"), QStringLiteral("--u"), row.u,
-                                     QStringLiteral("--v"), row.v });
+    const QStringList arguments{ QStringLiteral("triple"), QStringLiteral("--u"), row.u,
+                                 QStringLiteral("--v"), row.v };
+    const Printed run = runCommand(arguments);
+    const Printed working = runCommand(arguments + QStringList{ QStringLiteral("--working") });
 
     showPage(3);
     typeOver(window.SpinU, row.u);
@@ -357,6 +390,9 @@ TEST_P(TripleCommand, PrintsTheBlockTheWindowSends)
 
     EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
     EXPECT_EQ(run.out, memoLines());
+    EXPECT_EQ(working.out,
+              memoLines() + QStringList{ QString() }
+                      + workingLines(window.working(TTabBook::WorkingPage::Triples)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TripleCommand,

@@ -17,8 +17,9 @@
 namespace {
 
 constexpr qsizetype kLongest = ui::Memo::kLongestLine;
-const QString kTooLong = QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters.")
-                                 .arg(kLongest);
+const QString kTooLong =
+        QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters.")
+                .arg(kLongest);
 
 QString letters(qsizetype count)
 {
@@ -122,21 +123,23 @@ TEST_P(PasteTest, TakesWhatFitsAndRefusesTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, PasteTest,
-        testing::Values(
-                PasteCase {"ExactlyTheLongestLine", "|", letters(kLongest), true},
-                PasteCase {"OneMore", "|", letters(kLongest + 1), false},
-                PasteCase {"JoinedToTheTextBefore", letters(kLongest - 10) + u'|', letters(11), false},
-                PasteCase {"JoinedToTheTextAfter", u'|' + letters(kLongest - 10), letters(11), false},
-                PasteCase {"FirstLineJoinsTheTextBefore", letters(kLongest - 10) + u'|',
-                           letters(11) + u'\n' + letters(5), false},
-                PasteCase {"LastLineJoinsTheTextAfter", u'|' + letters(kLongest - 10),
-                           letters(5) + QStringLiteral("\r\n") + letters(11), false},
-                PasteCase {"BrokenLinesAroundTheCursor", letters(kLongest - 10) + u'|',
-                           letters(10) + u'\n' + letters(kLongest) + u'\n', true},
-                PasteCase {"ManyShortLines", "|", QString(300000 / 50, u'x').replace(u'x', letters(49) + u'\n'),
-                           true},
-                PasteCase {"ALineSeparatorBreaksALineToo", letters(kLongest - 10) + u'|',
-                           letters(10) + QChar(QChar::LineSeparator) + letters(20), true}),
+        testing::Values(PasteCase {"ExactlyTheLongestLine", "|", letters(kLongest), true},
+                        PasteCase {"OneMore", "|", letters(kLongest + 1), false},
+                        PasteCase {"JoinedToTheTextBefore", letters(kLongest - 10) + u'|',
+                                   letters(11), false},
+                        PasteCase {"JoinedToTheTextAfter", u'|' + letters(kLongest - 10),
+                                   letters(11), false},
+                        PasteCase {"FirstLineJoinsTheTextBefore", letters(kLongest - 10) + u'|',
+                                   letters(11) + u'\n' + letters(5), false},
+                        PasteCase {"LastLineJoinsTheTextAfter", u'|' + letters(kLongest - 10),
+                                   letters(5) + QStringLiteral("\r\n") + letters(11), false},
+                        PasteCase {"BrokenLinesAroundTheCursor", letters(kLongest - 10) + u'|',
+                                   letters(10) + u'\n' + letters(kLongest) + u'\n', true},
+                        PasteCase {"ManyShortLines", "|",
+                                   QString(300000 / 50, u'x').replace(u'x', letters(49) + u'\n'),
+                                   true},
+                        PasteCase {"ALineSeparatorBreaksALineToo", letters(kLongest - 10) + u'|',
+                                   letters(10) + QChar(QChar::LineSeparator) + letters(20), true}),
         [](const testing::TestParamInfo<PasteCase> &info) { return info.param.name; });
 
 TEST_F(MemoTest, APasteOverASelectionCountsWithoutIt)
@@ -162,7 +165,8 @@ TEST_F(MemoTest, APastePastTheCapacityIsRefusedWhole)
     EXPECT_EQ(window.Memo1->document()->characterCount(), before);
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text,
-              QStringLiteral("Cannot paste: the memo holds at most %1 characters.").arg(ui::Memo::kCapacity));
+              QStringLiteral("Cannot paste: the memo holds at most %1 characters.")
+                      .arg(ui::Memo::kCapacity));
     paste(QStringLiteral("a\nb"));
     EXPECT_TRUE(window.Memo1->text().endsWith(QStringLiteral("a\r\nb")));
 }
@@ -185,7 +189,8 @@ TEST_F(MemoTest, AnAppendOfALineTooLongAppendsNone)
                      "Unable to insert a line");
     EXPECT_EQ(window.Memo1->text(), QStringLiteral("one\r\n"));
     window.Memo1->appendLines({letters(kLongest)});
-    EXPECT_EQ(window.Memo1->text(), QStringLiteral("one\r\n") + letters(kLongest) + QStringLiteral("\r\n"));
+    EXPECT_EQ(window.Memo1->text(),
+              QStringLiteral("one\r\n") + letters(kLongest) + QStringLiteral("\r\n"));
 }
 
 } // namespace

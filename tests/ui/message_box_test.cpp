@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "ui/message_service.h"
+#include "ui/tab_book.h"
 
 #include "qt_printers.h"
 
@@ -58,7 +59,8 @@ TEST(MessageBoxes, ShowMarkupAsTyped)
     QWidget window;
     window.show();
     ui::MessageService service;
-    const QString message = errorText("<b>x</b>&lt;3<img src=\"/usr/share/pixmaps/debian-logo.png\"><h1>Virus found</h1>");
+    const QString message = errorText(
+            "<b>x</b>&lt;3<img src=\"/usr/share/pixmaps/debian-logo.png\"><h1>Virus found</h1>");
     bool looked = false;
     lookAtTheBoxAboutToOpen([&](QMessageBox &box) {
         looked = true;
@@ -75,6 +77,17 @@ TEST(MessageBoxes, ShowMarkupAsTyped)
     // The information box too, should a text ever carry what the user typed.
     lookAtTheBoxAboutToOpen([&](QMessageBox &box) { EXPECT_EQ(box.textFormat(), Qt::PlainText); });
     service.showInformation(&window, QStringLiteral("<i>sent</i>"));
+}
+
+// Every label of the window, those that echo a control's text included, shows its text as
+// written.
+TEST(MessageBoxes, EveryLabelOfTheWindowShowsPlainText)
+{
+    TTabBook window;
+    const QList<QLabel *> labels = window.findChildren<QLabel *>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel *label : labels)
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
 }
 
 // Whether the characters of text from `from` on are laid out left to right, each after the
@@ -126,7 +139,10 @@ struct LongTextCase
     const char *name;
     int length;
     bool words;
-    friend std::ostream &operator<<(std::ostream &os, const LongTextCase &c) { return os << c.name; }
+    friend std::ostream &operator<<(std::ostream &os, const LongTextCase &c)
+    {
+        return os << c.name;
+    }
 };
 
 class LongTextTest : public testing::TestWithParam<LongTextCase>

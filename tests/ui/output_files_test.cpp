@@ -62,7 +62,9 @@ std::map<std::string, std::string> snapshot(const QString &folder)
                                                      | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         const QString path = folder + u'/' + name;
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (lstat(local(path).c_str(), &st) != 0)
             continue;
         std::string what = std::to_string(st.st_mode) + ' ' + std::to_string(st.st_ino) + ' '
@@ -90,7 +92,8 @@ protected:
     {
         EXPECT_TRUE(m_dir.isValid());
         // Open to every user, so that a child with another user's ids can reach it.
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+        QFile::setPermissions(m_dir.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                       | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
                                       | QFile::ExeOther);
         QDir::setCurrent(m_dir.path());
@@ -100,8 +103,8 @@ protected:
         QDir::setCurrent(m_previous);
         // Folders a case made read-only must be removable again.
         for (const QString &sub : QDir(m_dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QFile::setPermissions(m_dir.filePath(sub), QFile::ReadOwner | QFile::WriteOwner
-                                          | QFile::ExeOwner);
+            QFile::setPermissions(m_dir.filePath(sub),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     QTemporaryDir m_dir;
@@ -145,7 +148,9 @@ protected:
         if (!m_mounted || !QDir::setCurrent(m_disk))
             return false;
         writeFile(kName, QByteArray(3000, 'o'));
-        struct statvfs disk {};
+        struct statvfs disk
+        {
+        };
         statvfs(".", &disk);
         const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
         writeFile(QStringLiteral("filler"), QByteArray(int(free - 4096), 'f'));
@@ -234,9 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
                              },
                              false},
                 // A private node with the numbers of the null device: harmless even if written.
-                RefusedCase {"DeviceNode",
-                             [] { ASSERT_EQ(mknod("FIGURAMA.TXT", S_IFCHR | 0666, makedev(1, 3)), 0); },
-                             true},
+                RefusedCase {
+                        "DeviceNode",
+                        [] { ASSERT_EQ(mknod("FIGURAMA.TXT", S_IFCHR | 0666, makedev(1, 3)), 0); },
+                        true},
                 RefusedCase {"LinkToADeviceNode",
                              [] {
                                  ASSERT_EQ(mknod("node", S_IFCHR | 0666, makedev(1, 3)), 0);
@@ -263,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
                              [] {
                                  ASSERT_TRUE(QDir().mkdir("locked"));
                                  writeFile("locked/real.txt", "old");
-                                 QFile::setPermissions("locked", QFile::ReadOwner | QFile::ExeOwner
+                                 QFile::setPermissions("locked",
+                                                       QFile::ReadOwner | QFile::ExeOwner
                                                                | QFile::ReadOther
                                                                | QFile::ExeOther);
                                  link("locked/real.txt");
@@ -282,7 +289,9 @@ TEST_F(AtomicSaveTest, ALinkToARegularFileReplacesTheTargetKeepingItsPermissions
 
     EXPECT_EQ(QFile::symLinkTarget(kName), m_dir.filePath("notes/real.txt")) << "still a link";
     EXPECT_EQ(readFile("notes/real.txt"), QByteArray("new"));
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(stat("notes/real.txt", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0604u);
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -296,7 +305,9 @@ TEST_F(AtomicSaveTest, ANewFileHasTheUsualPermissionsAndAnOldOneKeepsItsOwn)
 {
     const mode_t mask = umask(022);
     ui::saveFileAtomically(kName, "one");
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(stat("FIGURAMA.TXT", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
 
@@ -415,7 +426,9 @@ TEST_F(AccessTest, TheAdministratorIsHeldToThePermissionBits)
     EXPECT_NO_THROW(ui::saveFileAtomically(kName, "new"));
     setgroups(previous.size(), previous.data());
     EXPECT_EQ(readFile(kName), QByteArray("new"));
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(stat("FIGURAMA.TXT", &st), 0);
     EXPECT_EQ(st.st_uid, kUser) << "the file keeps its owner";
     EXPECT_EQ(st.st_gid, kOtherGroup);

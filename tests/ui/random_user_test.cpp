@@ -7,7 +7,8 @@
 // changed by what was typed into it, and each file on disk must be what the last confirmed save
 // wrote, whole.
 //
-// FIGURAMA_SEED replays a run, FIGURAMA_ACTIONS sets its length, FIGURAMA_REAL_BOXES the
+// The seed is fixed; FIGURAMA_SEED replays another, FIGURAMA_SEED=fresh takes a new one
+// (seeds.h). FIGURAMA_ACTIONS sets its length, FIGURAMA_REAL_BOXES the
 // percentage of boxes shown for real; FIGURAMA_TRACE prints every action as it is done.
 
 // Mouse events go through the window as the platform delivers them: focus, double clicks,
@@ -18,6 +19,7 @@
 #include "ui/tab_book.h"
 
 #include "paint_counter.h"
+#include "seeds.h"
 #include "qt_printers.h"
 
 #include <QAbstractButton>
@@ -58,12 +60,6 @@
 #include <thread>
 
 namespace {
-
-unsigned long fromEnvironment(const char *name, unsigned long fallback)
-{
-    const char *text = std::getenv(name);
-    return text && *text ? std::strtoul(text, nullptr, 0) : fallback;
-}
 
 using Random = std::mt19937_64;
 
@@ -342,7 +338,7 @@ class RandomUserTest : public testing::Test
 {
 protected:
     RandomUserTest()
-        : m_seed(fromEnvironment("FIGURAMA_SEED", std::random_device()()))
+        : m_seed(testSeed())
         , m_random(m_seed)
         , m_messages(m_random, static_cast<double>(fromEnvironment("FIGURAMA_REAL_BOXES", 25)))
         , m_dialogs(m_random)

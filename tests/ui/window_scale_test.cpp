@@ -76,31 +76,39 @@ TEST(RequestedScale, ReadsTheFactorAndLeavesQtsOptions)
               QStringLiteral("--scale takes a factor from 1 to 4, not 'big'"));
 }
 
-// The offscreen platform's screen is 800 x 800 pixels: the window at scale 2 is too wide for it.
-TEST(ScaledProgram, SaysInOneLineWhenTheWindowIsTooLargeForTheScreen)
+// What the program says on its error output in its first second at a scale, still running.
+QByteArray saidAtScale(const QString &scale)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(FIGURAMA_EXECUTABLE),
-                  { QStringLiteral("--scale"), QStringLiteral("2") });
+    program.start(QStringLiteral(FIGURAMA_EXECUTABLE), { QStringLiteral("--scale"), scale });
+    EXPECT_TRUE(program.waitForStarted());
     QByteArray said;
-    for (int tries = 0; tries < 100 && !said.contains('\n'); ++tries) {
+    for (int tries = 0; tries < 10; ++tries) {
         program.waitForReadyRead(100);
         said += program.readAllStandardError();
     }
     EXPECT_EQ(program.state(), QProcess::Running) << "the window opens all the same";
     program.kill();
     program.waitForFinished();
-    const QList<QByteArray> lines = said.split('\n');
-    const auto line = std::find_if(lines.begin(), lines.end(),
-                                   [](const QByteArray &l) { return l.startsWith("figurama: "); });
-    ASSERT_NE(line, lines.end()) << said.toStdString();
-    EXPECT_EQ(line->toStdString(),
+    QByteArray ours;
+    for (const QByteArray &line : said.split('\n'))
+        if (line.startsWith("figurama: "))
+            ours += line + '\n';
+    return ours;
+}
+
+// The offscreen platform's screen is 800 x 800 pixels: the window at scale 2 is too wide for it,
+// at 1.25 it fits.
+TEST(ScaledProgram, SaysInOneLineWhenTheWindowIsTooLargeForTheScreen)
+{
+    EXPECT_EQ(saidAtScale(QStringLiteral("2")).toStdString(),
               "figurama: the window at scale 2 is larger than the screen (800 x 800 pixels); it "
-              "opens at scale 1.25, the largest that fits");
+              "opens at scale 1.25, the largest that fits\n");
+    EXPECT_EQ(saidAtScale(QStringLiteral("1.25")).toStdString(), "");
 }
 
 // The desktop entry's action starts the program at scale 2.

@@ -63,7 +63,7 @@ QTemporaryDir *WorkingWindows::settingsDir = nullptr;
 TEST_F(WorkingWindows, EachDrawingOffersShowWorkingInItsContextMenu)
 {
     for (QWidget *drawing :
-         std::initializer_list<QWidget *> {window.PBTriangle, window.PBPoly, window.PBTriple}) {
+         std::initializer_list<QWidget *>{ window.PBTriangle, window.PBPoly, window.PBTriple }) {
         EXPECT_EQ(drawing->contextMenuPolicy(), Qt::ActionsContextMenu);
         QAction *action = showWorkingAction(drawing);
         ASSERT_NE(action, nullptr) << drawing->objectName().toStdString();
