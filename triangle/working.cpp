@@ -196,6 +196,10 @@ void Writer::given()
         list = "none";
     add(std::to_string(count) + (count == 1 ? " value is given: " : " values are given: ") + list
         + ". Angles are read in " + (degrees() ? "degrees" : "radians") + ".");
+    if (m_record.angleWarning)
+        add("An angle of more than " + straight()
+            + " was typed, and no triangle has one: the page asks for angles below it (its edit "
+              "turns green), but goes on with the value as typed.");
     if (m_record.entry.action == Action::Solve)
         add(std::string("The case is ") + caseName(m_record.entry.rule) + ".");
 }
@@ -618,6 +622,7 @@ CalculationRecord calculationRecord(const Calculation &calculation)
     const auto unread = std::find_if(calculation.readings.begin(), calculation.readings.end(),
                                      [](const auto &reading) { return !reading; });
     record.readingIndex = static_cast<int>(unread - calculation.readings.begin()) + 1;
+    record.angleWarning = calculation.angleWarning;
     record.mask = calculation.mask.value_or(0);
     record.entry = calculation.entry.value_or(Entry());
     record.caption = calculation.caption;
