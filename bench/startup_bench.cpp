@@ -27,7 +27,7 @@ namespace {
 
 long long monotonicNanoseconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
@@ -45,7 +45,7 @@ long long startOnce(const std::string &path, std::string &error)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+    char *argv[] = { const_cast<char *>(path.c_str()), nullptr };
     pid_t child = 0;
     const long long begin = monotonicNanoseconds();
     const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ);
@@ -67,8 +67,7 @@ long long startOnce(const std::string &path, std::string &error)
     }
     close(out[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     long long painted = 0;
     if (std::sscanf(report.c_str(), "first-paint %lld", &painted) != 1) {
         error = path + " reported no painted frame";
@@ -89,9 +88,9 @@ double median(std::vector<double> values)
 // of each as a counter in milliseconds, which the figures pair up as process/<counter>.
 void processStartUp(benchmark::State &state)
 {
-    const char *const names[] = {"program", "floor", "empty"};
-    const char *const executables[] = {"figurama_startup", "figurama_startup_floor",
-                                       "figurama_startup_empty"};
+    const char *const names[] = { "program", "floor", "empty" };
+    const char *const executables[] = { "figurama_startup", "figurama_startup_floor",
+                                        "figurama_startup_empty" };
     const std::string folder = QCoreApplication::applicationDirPath().toStdString() + '/';
     std::vector<double> milliseconds[3];
     int first = 0;

@@ -18,9 +18,7 @@ namespace {
 class MenuIcons : public WindowFixture
 {
 protected:
-    MenuIcons()
-        : m_searchPaths(QIcon::themeSearchPaths())
-        , m_themeName(QIcon::themeName())
+    MenuIcons() : m_searchPaths(QIcon::themeSearchPaths()), m_themeName(QIcon::themeName())
     {
         QDir theme(m_dir.filePath(QStringLiteral("probe")));
         EXPECT_TRUE(theme.mkpath(QStringLiteral("16x16")));
@@ -31,9 +29,9 @@ protected:
         index.close();
         QImage square(16, 16, QImage::Format_ARGB32);
         square.fill(Qt::red);
-        for (const char *name : {"edit-copy", "document-export", "document-print"})
+        for (const char *name : { "edit-copy", "document-export", "document-print" })
             EXPECT_TRUE(square.save(theme.filePath(QStringLiteral("16x16/%1.png").arg(name))));
-        QIcon::setThemeSearchPaths({m_dir.path()});
+        QIcon::setThemeSearchPaths({ m_dir.path() });
         QIcon::setThemeName(QStringLiteral("probe"));
     }
     ~MenuIcons() override
@@ -73,10 +71,9 @@ TEST_F(MenuIcons, ADrawingsMenuShowsTheThemesIcons)
 {
     showPage(2);
     settle();
-    const std::pair<const char *, const char *> expected[] {
-            {"CopyFigure", "edit-copy"},
-            {"ExportFigure", "document-export"},
-            {"PrintFigure", "document-print"}};
+    const std::pair<const char *, const char *> expected[]{ { "CopyFigure", "edit-copy" },
+                                                            { "ExportFigure", "document-export" },
+                                                            { "PrintFigure", "document-print" } };
     openMenu(window.PBPoly);
     for (const auto &[name, icon] : expected) {
         QAction *shown = action(window.PBPoly, name);
