@@ -247,6 +247,30 @@ TEST(TriangleCommandLine, WrongValuesAreUsageErrors)
     }
 }
 
+// A worksheet's line asks for its own working, or the command line for every line's.
+TEST(TriangleCommandLine, BatchPrintsTheWorkingWhereAsked)
+{
+    const std::string worksheet = "a=3 b=4 c=5 --working\n"
+                                  "A=30 c=2 B=60 --degrees\n";
+    const Printed one =
+            runCommand({ QStringLiteral("triangle"), QStringLiteral("--batch") }, worksheet);
+    EXPECT_EQ(one.exitCode, ui::kExitSuccess) << one.err.toStdString();
+    const qsizetype title = one.out.indexOf(QStringLiteral("Working — Triangles"));
+    ASSERT_EQ(title, 7) << one.out.join(u'\n').toStdString();
+    EXPECT_EQ(one.out[6], QString());
+    EXPECT_TRUE(one.out.contains(QStringLiteral("  The case is SSS: three sides.")));
+    EXPECT_EQ(one.out.count(QStringLiteral("Working — Triangles")), 1);
+    // The second block follows the first one's working.
+    EXPECT_EQ(one.out.count(QStringLiteral("ASA: Angle Side Angle")), 1);
+    EXPECT_EQ(one.out.mid(one.out.size() - 6, 1),
+              QStringList{ QStringLiteral("****************************************") });
+
+    const Printed every = runCommand(
+            { QStringLiteral("triangle"), QStringLiteral("--batch"), QStringLiteral("--working") },
+            worksheet);
+    EXPECT_EQ(every.out.count(QStringLiteral("Working — Triangles")), 2);
+}
+
 TEST(TriangleCommandLine, BatchReportsABadLineAndGoesOn)
 {
     const std::string worksheet = "a=3 b=4 c=5\n"

@@ -169,6 +169,22 @@ TEST_F(WorkingWindows, ScreenReadersReadTheWorkingAsText)
             << read.toStdString();
 }
 
+TEST_F(WorkingWindows, TheSameWorkingAgainKeepsTheReadersSelection)
+{
+    showPage(1);
+    enter(window.ESidea, QStringLiteral("3"));
+    enter(window.ESideb, QStringLiteral("4"));
+    enter(window.ESidec, QStringLiteral("5"));
+    window.showWorking(Page::Triangles);
+    QTextBrowser *view = window.workingWindow(Page::Triangles)->view();
+    view->selectAll();
+    ASSERT_TRUE(view->textCursor().hasSelection());
+    QTest::mouseClick(window.BCalculate, Qt::LeftButton);
+    EXPECT_TRUE(view->textCursor().hasSelection()) << "the same working, the same view";
+    enter(window.ESidec, QStringLiteral("6"));
+    EXPECT_TRUE(shown(Page::Triangles).contains(QStringLiteral("c = 6")));
+}
+
 TEST_F(WorkingWindows, TypedTextStaysTextInTheView)
 {
     showPage(2);
