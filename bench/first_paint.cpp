@@ -17,8 +17,7 @@ class FirstPaintWatch : public QObject
 {
 public:
     FirstPaintWatch(const char *objectName, QObject *parent)
-        : QObject(parent)
-        , m_name(QString::fromLatin1(objectName))
+        : QObject(parent), m_name(QString::fromLatin1(objectName))
     {
     }
 
@@ -32,7 +31,7 @@ protected:
         // The paint event is delivered inside the window's repaint, which flushes the frame
         // before the event loop takes the next event: a zero timer runs after the flush.
         QTimer::singleShot(0, [] {
-            timespec now {};
+            timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
             std::printf("first-paint %lld\n",
                         static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);

@@ -52,6 +52,16 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
             m_times[name].push_back(ms);
         else if (run.aggregate_name == "median")
             m_medians[name] = ms;
+        const std::string prefix = kMillisecondsPrefix;
+        for (const auto &[counter, value] : run.counters) {
+            if (counter.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            const std::string measured = name + '/' + counter.substr(prefix.size());
+            if (run.run_type == Run::RT_Iteration)
+                m_times[measured].push_back(value);
+            else if (run.aggregate_name == "median")
+                m_medians[measured] = value;
+        }
     }
 }
 

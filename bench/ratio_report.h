@@ -9,6 +9,10 @@
 
 namespace bench {
 
+// A counter named with this prefix holds milliseconds measured inside a benchmark, reported as
+// though by a benchmark of its own: counter "ms_floor" of benchmark "process" is "process/floor".
+inline constexpr const char *kMillisecondsPrefix = "ms_";
+
 // One figure of the report: a benchmark of the program beside its floor, measured in the same
 // run, with the target it must meet: a ratio to the floor, a time, or both.
 struct Figure

@@ -1,11 +1,14 @@
 // Process start-up as a user waits for it: from the exec of a fresh process to the first frame
 // that shows its Welcome page, for the program (as main.cpp starts it), for the floor window on a
-// bare QApplication, and for an empty window. Each start is one iteration; the repetitions of the
-// three interleave, so that a change in the machine's load falls on all alike.
+// bare QApplication, and for an empty window.
 
 #include <QCoreApplication>
 
+#include "bench/ratio_report.h"
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstdio>
@@ -16,6 +19,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -23,7 +27,7 @@ namespace {
 
 long long monotonicNanoseconds()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
@@ -41,7 +45,7 @@ long long startOnce(const std::string &path, std::string &error)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
+    char *argv[] = { const_cast<char *>(path.c_str()), nullptr };
     pid_t child = 0;
     const long long begin = monotonicNanoseconds();
     const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ);
@@ -63,8 +67,7 @@ long long startOnce(const std::string &path, std::string &error)
     }
     close(out[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     long long painted = 0;
     if (std::sscanf(report.c_str(), "first-paint %lld", &painted) != 1) {
         error = path + " reported no painted frame";
@@ -73,32 +76,49 @@ long long startOnce(const std::string &path, std::string &error)
     return painted - begin;
 }
 
-void startProcess(benchmark::State &state, const char *executable)
+double median(std::vector<double> values)
 {
-    const std::string path =
-            QCoreApplication::applicationDirPath().toStdString() + '/' + executable;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each iteration starts the three, one right after the other and each first in turn, so that a
+// change in the machine's load falls on all three alike; a repetition reports the median start
+// of each as a counter in milliseconds, which the figures pair up as process/<counter>.
+void processStartUp(benchmark::State &state)
+{
+    const char *const names[] = { "program", "floor", "empty" };
+    const char *const executables[] = { "figurama_startup", "figurama_startup_floor",
+                                        "figurama_startup_empty" };
+    const std::string folder = QCoreApplication::applicationDirPath().toStdString() + '/';
+    std::vector<double> milliseconds[3];
+    int first = 0;
     for (auto _ : state) {
-        std::string error;
-        const long long nanoseconds = startOnce(path, error);
-        if (nanoseconds < 0) {
-            state.SkipWithError(error.c_str());
-            break;
+        double seconds = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int which = (first + k) % 3;
+            std::string error;
+            const long long nanoseconds = startOnce(folder + executables[which], error);
+            if (nanoseconds < 0) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            seconds += static_cast<double>(nanoseconds) / 1e9;
+            milliseconds[which].push_back(static_cast<double>(nanoseconds) / 1e6);
         }
-        state.SetIterationTime(static_cast<double>(nanoseconds) / 1e9);
+        first = (first + 1) % 3;
+        state.SetIterationTime(seconds);
     }
+    for (int which = 0; which < 3; ++which)
+        state.counters[std::string(bench::kMillisecondsPrefix) + names[which]] =
+                median(milliseconds[which]);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(startProcess, program, "figurama_startup")
-        ->Name("process/program")
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startProcess, floor, "figurama_startup_floor")
-        ->Name("process/floor")
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startProcess, empty, "figurama_startup_empty")
-        ->Name("process/empty")
+BENCHMARK(processStartUp)
+        ->Name("process")
+        ->MinTime(1.5)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

@@ -25,8 +25,7 @@ class AnsweredBoxes : public ui::MessageService
 protected:
     void present(QWidget *, const ui::MessageBoxContent &box) override
     {
-        std::fprintf(stderr, "figurama_screenshots: box \"%s\" answered\n",
-                     qPrintable(box.text));
+        std::fprintf(stderr, "figurama_screenshots: box \"%s\" answered\n", qPrintable(box.text));
     }
 };
 

@@ -34,34 +34,34 @@ core::Working polygonWorking(const UpdateRecord &record)
     core::Working working;
     working.title = "Working — Polygons";
     const auto section = [&working](const std::string &heading) -> core::WorkingSection & {
-        working.sections.push_back({heading, {}});
+        working.sections.push_back({ heading, {} });
         return working.sections.back();
     };
 
     if (!record.updated) {
         section("Nothing calculated yet")
-                .steps.push_back({"Spin the number of sides N or type the length L of a side: "
-                                  "the page then computes every value of the polygon.",
-                                  {},
-                                  {}});
+                .steps.push_back({ "Spin the number of sides N or type the length L of a side: "
+                                   "the page then computes every value of the polygon.",
+                                   {},
+                                   {} });
         return working;
     }
     if (!record.n || !record.l) {
         const bool count = !record.n;
         section("A value that is no number")
                 .steps.push_back(
-                        {std::string(
-                                 count ? "The number of sides \"" + record.countText
-                                                 + "\" is not a whole number"
-                                       : "The length of a side \"" + record.lengthText
-                                                 + (record.error.find("valid") == std::string::npos
-                                                            ? "\" is a number too large to hold"
-                                                            : "\" is not a number"))
-                                 + ", so the update stopped there and the page keeps "
-                                   "its earlier values. The error box said: "
-                                 + record.error + ".",
-                         {},
-                         {}});
+                        { std::string(
+                                  count ? "The number of sides \"" + record.countText
+                                                  + "\" is not a whole number"
+                                        : "The length of a side \"" + record.lengthText
+                                                  + (record.error.find("valid") == std::string::npos
+                                                             ? "\" is a number too large to hold"
+                                                             : "\" is not a number"))
+                                  + ", so the update stopped there and the page keeps "
+                                    "its earlier values. The error box said: "
+                                  + record.error + ".",
+                          {},
+                          {} });
         return working;
     }
 
@@ -71,43 +71,44 @@ core::Working polygonWorking(const UpdateRecord &record)
     const std::string L = core::NumberText(l);
 
     core::WorkingSection &given = section("Given");
-    given.steps.push_back({"N = " + N + " sides of length L = " + L + ".", {}, {}});
+    given.steps.push_back({ "N = " + N + " sides of length L = " + L + ".", {}, {} });
     if (record.countCorrected)
-        given.steps.push_back({record.countText.empty() || record.countText[0] == ' '
-                                       ? "The number of sides was blank, so it is 3."
-                                       : "At most 999 sides are drawn, so N became 999.",
-                               {},
-                               {}});
+        given.steps.push_back({ record.countText.empty() || record.countText[0] == ' '
+                                        ? "The number of sides was blank, so it is 3."
+                                        : "At most 999 sides are drawn, so N became 999.",
+                                {},
+                                {} });
     if (record.lengthCorrected)
         given.steps.push_back(
-                {record.lengthText.empty() || record.lengthText[0] == ' '
-                         ? "The length was blank, so it is 1."
-                         : "N·L = " + N + "·"
-                                 + core::NumberText(core::ParseNumber(record.lengthText))
-                                 + " is more than 1600, which would not fit the drawing, so L "
-                                   "became 1.",
-                 {},
-                 {}});
+                { record.lengthText.empty() || record.lengthText[0] == ' '
+                          ? "The length was blank, so it is 1."
+                          : "N·L = " + N + "·"
+                                  + core::NumberText(core::ParseNumber(record.lengthText))
+                                  + " is more than 1600, which would not fit the drawing, so L "
+                                    "became 1.",
+                  {},
+                  {} });
 
     if (!isPolygon(n, l)) {
         section("No polygon")
-                .steps.push_back({n < 3 ? "A polygon needs at least three sides; with " + N
-                                                  + " the sides cannot close a figure, so the page "
-                                                    "shows NO POLYGON and no values."
-                                        : "A side must be longer than 0; with L = " + L
-                                                  + " there is nothing to draw, so the page shows "
-                                                    "NO POLYGON and no values.",
-                                  {},
-                                  {}});
+                .steps.push_back(
+                        { n < 3 ? "A polygon needs at least three sides; with " + N
+                                          + " the sides cannot close a figure, so the page "
+                                            "shows NO POLYGON and no values."
+                                : "A side must be longer than 0; with L = " + L
+                                          + " there is nothing to draw, so the page shows "
+                                            "NO POLYGON and no values.",
+                          {},
+                          {} });
         return working;
     }
     if (!record.error.empty()) {
         section("No values")
-                .steps.push_back({"A value of this polygon is too large to be shown, so the page "
-                                  "keeps its earlier values. The error box said: "
-                                          + record.error + ".",
-                                  {},
-                                  {}});
+                .steps.push_back({ "A value of this polygon is too large to be shown, so the page "
+                                   "keeps its earlier values. The error box said: "
+                                           + record.error + ".",
+                                   {},
+                                   {} });
         return working;
     }
 
@@ -118,70 +119,71 @@ core::Working polygonWorking(const UpdateRecord &record)
             + workingNumber(core::PiValue / static_cast<Extended>(n));
 
     core::WorkingSection &name = section("Name");
-    name.steps.push_back({"Named from Greek number prefixes for " + N + " sides.", {}, c.name});
+    name.steps.push_back({ "Named from Greek number prefixes for " + N + " sides.", {}, c.name });
 
     core::WorkingSection &angles = section("Angles");
-    angles.steps.push_back({"Walking round the polygon turns through 360° in N equal turns; the "
-                            "interior angle is what is left of a straight angle.",
-                            "interior angle = (N − 2)·180° / N = (" + N + " − 2)·180° / " + N,
-                            "interior angle = " + shownPart(c.interiorAngle) + "°"});
-    angles.steps.push_back({"",
-                            "exterior angle = 360° / N = 180° − interior angle = 180° − "
-                                    + workingNumber(v.interiorAngle) + "°",
-                            "exterior angle = " + shownPart(c.exteriorAngle) + "°"});
-    angles.steps.push_back({"",
-                            "angle sum = N·interior angle = " + N + "·"
-                                    + workingNumber(v.interiorAngle) + "° = (N − 2)·180°",
-                            "sum of interior angles = " + shownPart(c.angleSum) + "°"});
+    angles.steps.push_back({ "Walking round the polygon turns through 360° in N equal turns; the "
+                             "interior angle is what is left of a straight angle.",
+                             "interior angle = (N − 2)·180° / N = (" + N + " − 2)·180° / " + N,
+                             "interior angle = " + shownPart(c.interiorAngle) + "°" });
+    angles.steps.push_back({ "",
+                             "exterior angle = 360° / N = 180° − interior angle = 180° − "
+                                     + workingNumber(v.interiorAngle) + "°",
+                             "exterior angle = " + shownPart(c.exteriorAngle) + "°" });
+    angles.steps.push_back({ "",
+                             "angle sum = N·interior angle = " + N + "·"
+                                     + workingNumber(v.interiorAngle) + "° = (N − 2)·180°",
+                             "sum of interior angles = " + shownPart(c.angleSum) + "°" });
 
     core::WorkingSection &circles = section("The circles");
-    circles.steps.push_back({"Each side subtends the angle 2π/N at the centre; half a side over "
-                             "the sine of half that angle is the radius through the corners. "
-                             "Here " + half
-                                     + ".",
-                             "R = L / (2·sin(π/N)) = " + L + " / (2·sin "
-                                     + workingNumber(core::PiValue / static_cast<Extended>(n))
-                                     + ")",
-                             "R = " + shownPart(c.outerRadius)});
+    circles.steps.push_back({ "Each side subtends the angle 2π/N at the centre; half a side over "
+                              "the sine of half that angle is the radius through the corners. "
+                              "Here " + half
+                                      + ".",
+                              "R = L / (2·sin(π/N)) = " + L + " / (2·sin "
+                                      + workingNumber(core::PiValue / static_cast<Extended>(n))
+                                      + ")",
+                              "R = " + shownPart(c.outerRadius) });
     circles.steps.push_back(
-            {"",
-             "area of the outer circle = π·R² = " + pi + "·" + workingNumber(v.outerRadius) + "²",
-             "outer area = " + shownPart(c.outerArea)});
-    circles.steps.push_back({"The inner circle touches the middle of each side:",
-                             "r = R·cos(π/N) = " + workingNumber(v.outerRadius) + "·cos "
-                                     + workingNumber(core::PiValue / static_cast<Extended>(n)),
-                             "r = " + shownPart(c.innerRadius)});
+            { "",
+              "area of the outer circle = π·R² = " + pi + "·" + workingNumber(v.outerRadius) + "²",
+              "outer area = " + shownPart(c.outerArea) });
+    circles.steps.push_back({ "The inner circle touches the middle of each side:",
+                              "r = R·cos(π/N) = " + workingNumber(v.outerRadius) + "·cos "
+                                      + workingNumber(core::PiValue / static_cast<Extended>(n)),
+                              "r = " + shownPart(c.innerRadius) });
     circles.steps.push_back(
-            {"",
-             "area of the inner circle = π·r² = " + pi + "·" + workingNumber(v.innerRadius) + "²",
-             "inner area = " + shownPart(c.innerArea)});
+            { "",
+              "area of the inner circle = π·r² = " + pi + "·" + workingNumber(v.innerRadius) + "²",
+              "inner area = " + shownPart(c.innerArea) });
 
     core::WorkingSection &area = section("Area");
     area.steps.push_back(
-            {"N triangles from the centre, each of base L and height r = L / (2·tan(π/N)), "
-             "so N·L·r / 2:",
-             "Area = N·L² / (4·tan(π/N)) = " + N + "·" + L + "² / (4·tan "
-                     + workingNumber(core::PiValue / static_cast<Extended>(n)) + ")",
-             "Area = " + shownPart(c.area)});
+            { "N triangles from the centre, each of base L and height r = L / (2·tan(π/N)), "
+              "so N·L·r / 2:",
+              "Area = N·L² / (4·tan(π/N)) = " + N + "·" + L + "² / (4·tan "
+                      + workingNumber(core::PiValue / static_cast<Extended>(n)) + ")",
+              "Area = " + shownPart(c.area) });
 
     core::WorkingSection &bounds = section("Bounds on pi");
     const Extended perimeter = static_cast<Extended>(n) * l;
-    bounds.steps.push_back({"The perimeter N·L = " + workingNumber(perimeter)
-                                    + " over the diameter of each circle:",
-                            "upper = N·L / (2·r) = " + workingNumber(perimeter) + " / (2·"
-                                    + workingNumber(v.innerRadius) + ")",
-                            "upper bound = " + shownPart(c.upperBound)});
-    bounds.steps.push_back({"",
-                            "lower = N·L / (2·R) = " + workingNumber(perimeter) + " / (2·"
-                                    + workingNumber(v.outerRadius) + ")",
-                            "lower bound = " + shownPart(c.lowerBound)});
+    bounds.steps.push_back({ "The perimeter N·L = " + workingNumber(perimeter)
+                                     + " over the diameter of each circle:",
+                             "upper = N·L / (2·r) = " + workingNumber(perimeter) + " / (2·"
+                                     + workingNumber(v.innerRadius) + ")",
+                             "upper bound = " + shownPart(c.upperBound) });
+    bounds.steps.push_back({ "",
+                             "lower = N·L / (2·R) = " + workingNumber(perimeter) + " / (2·"
+                                     + workingNumber(v.outerRadius) + ")",
+                             "lower bound = " + shownPart(c.lowerBound) });
     bounds.steps.push_back(
-            {"The polygon lies inside the outer circle and around the inner one, "
-             "so its perimeter is longer than the inner circle's circumference "
-             "and shorter than the outer one's: the perimeter over each diameter "
-             "lies above and below π.",
-             "upper − lower = " + workingNumber(static_cast<Extended>(v.upperBound) - v.lowerBound),
-             {}});
+            { "The polygon lies inside the outer circle and around the inner one, "
+              "so its perimeter is longer than the inner circle's circumference "
+              "and shorter than the outer one's: the perimeter over each diameter "
+              "lies above and below π.",
+              "upper − lower = "
+                      + workingNumber(static_cast<Extended>(v.upperBound) - v.lowerBound),
+              {} });
     return working;
 }
 

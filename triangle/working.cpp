@@ -73,9 +73,7 @@ class Writer
 {
 public:
     explicit Writer(const CalculationRecord &record)
-        : m_record(record)
-        , m_in(record.read)
-        , m_out(record.solved)
+        : m_record(record), m_in(record.read), m_out(record.solved)
     {
     }
 
@@ -119,11 +117,11 @@ private:
     void add(const std::string &text, const std::string &formula = {},
              const std::string &resultText = {})
     {
-        m_section->steps.push_back({text, formula, resultText});
+        m_section->steps.push_back({ text, formula, resultText });
     }
     void section(const std::string &heading)
     {
-        m_working.sections.push_back({heading, {}});
+        m_working.sections.push_back({ heading, {} });
         m_section = &m_working.sections.back();
     }
     bool faultedHere() const { return !m_record.error.empty() && !m_record.caption; }
@@ -186,7 +184,7 @@ void Writer::given()
 {
     section("Given");
     std::string list;
-    for (int index : {kSidea, kSideb, kSidec, kAngleA, kAngleB, kAngleC}) {
+    for (int index : { kSidea, kSideb, kSidec, kAngleA, kAngleB, kAngleC }) {
         if (m_in[index] == 0)
             continue;
         if (!list.empty())
@@ -198,6 +196,10 @@ void Writer::given()
         list = "none";
     add(std::to_string(count) + (count == 1 ? " value is given: " : " values are given: ") + list
         + ". Angles are read in " + (degrees() ? "degrees" : "radians") + ".");
+    if (m_record.angleWarning)
+        add("An angle of more than " + straight()
+            + " was typed, and no triangle has one: the page asks for angles below it (its edit "
+              "turns green), but goes on with the value as typed.");
     if (m_record.entry.action == Action::Solve)
         add(std::string("The case is ") + caseName(m_record.entry.rule) + ".");
 }
@@ -206,9 +208,10 @@ bool Writer::solvedByRule() const
 {
     if (m_record.entry.action != Action::Solve || !m_record.caption || !m_record.error.empty())
         return false;
-    static const std::array<std::string, 5> solvedCaptions {
-            "SAS: Side Angle Side", "AAS: Angle Angle Side", "SSS: Side Side Side",
-            "ASA: Angle Side Angle", "SSA: Side Side Angle"};
+    static const std::array<std::string, 5> solvedCaptions{
+        "SAS: Side Angle Side", "AAS: Angle Angle Side", "SSS: Side Side Side",
+        "ASA: Angle Side Angle", "SSA: Side Side Angle"
+    };
     return std::find(solvedCaptions.begin(), solvedCaptions.end(), *m_record.caption)
             != solvedCaptions.end();
 }
@@ -589,7 +592,7 @@ void Writer::otherMeasures()
     };
     const double right = shownValue(static_cast<Extended>(PiValue) / 2 * f);
     double largest = 0;
-    for (double x : {A, B, C})
+    for (double x : { A, B, C })
         largest = std::max(largest, shownValue(x * f));
     const std::string byAngle = largest == right ? "right" : largest > right ? "obtuse" : "acute";
     const std::string ta = figureValueText(a), tb = figureValueText(b), tc = figureValueText(c);
@@ -619,6 +622,7 @@ CalculationRecord calculationRecord(const Calculation &calculation)
     const auto unread = std::find_if(calculation.readings.begin(), calculation.readings.end(),
                                      [](const auto &reading) { return !reading; });
     record.readingIndex = static_cast<int>(unread - calculation.readings.begin()) + 1;
+    record.angleWarning = calculation.angleWarning;
     record.mask = calculation.mask.value_or(0);
     record.entry = calculation.entry.value_or(Entry());
     record.caption = calculation.caption;

@@ -30,6 +30,7 @@ struct CalculationRecord
     Values read;
     bool allRead = false;
     int readingIndex = 0;
+    bool angleWarning = false; // an angle above pi was read
 
     std::int16_t mask = 0;
     Entry entry;

@@ -76,7 +76,7 @@ public:
     QStringList keyBindingsForAction(const QString &action) const override
     {
         if (action == mainAction() && !keyBinding().isEmpty())
-            return {keyBinding()};
+            return { keyBinding() };
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 
@@ -97,15 +97,14 @@ private:
 class TabInterface : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    TabInterface(TabRow *row, int index)
-        : m_row(row)
-        , m_index(index)
-    {
-    }
+    TabInterface(TabRow *row, int index) : m_row(row), m_index(index) { }
 
     bool isValid() const override { return m_row && m_index < m_row->count(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_row->window()->windowHandle(); }
+    QWindow *window() const override
+    {
+        return isValid() ? m_row->window()->windowHandle() : nullptr;
+    }
     QAccessibleInterface *parent() const override
     {
         return QAccessible::queryAccessibleInterface(m_row);
@@ -128,11 +127,15 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? shownCaption(m_row->tabText(m_index)) : QString();
+        if (kind != QAccessible::Name || !isValid())
+            return QString();
+        return shownCaption(m_row->tabText(m_index));
     }
     void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
+        if (!isValid())
+            return QRect();
         const QRect tab = m_row->tabRect(m_index);
         return QRect(m_row->mapToGlobal(tab.topLeft()), tab.size());
     }
@@ -140,6 +143,10 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
         state.selectable = true;
         state.focusable = true;
         const bool current = m_row->currentIndex() == m_index;
@@ -156,10 +163,10 @@ public:
                 ? static_cast<QAccessibleActionInterface *>(this)
                 : nullptr;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override { return { pressAction() }; }
     void doAction(const QString &action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() && isValid())
             m_row->setCurrentIndex(m_index);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -167,6 +174,8 @@ public:
 private:
     QWidget *page() const
     {
+        if (!isValid())
+            return nullptr;
         const auto *notebook = qobject_cast<const Notebook *>(m_row->parentWidget());
         return notebook ? notebook->page(m_index) : nullptr;
     }
@@ -179,10 +188,7 @@ private:
 class TabListInterface : public QAccessibleWidget
 {
 public:
-    explicit TabListInterface(TabRow *row)
-        : QAccessibleWidget(row, QAccessible::PageTabList)
-    {
-    }
+    explicit TabListInterface(TabRow *row) : QAccessibleWidget(row, QAccessible::PageTabList) { }
 
     ~TabListInterface() override
     {
@@ -264,20 +270,20 @@ class PageInterface : public QAccessibleWidget
 {
 public:
     PageInterface(QWidget *page, Notebook *notebook, int index)
-        : QAccessibleWidget(page, QAccessible::Pane)
-        , m_notebook(notebook)
-        , m_index(index)
+        : QAccessibleWidget(page, QAccessible::Pane), m_notebook(notebook), m_index(index)
     {
     }
 
     QAccessibleInterface *parent() const override
     {
+        if (!m_notebook)
+            return nullptr;
         QAccessibleInterface *row = QAccessible::queryAccessibleInterface(m_notebook->tabRow());
         return row ? row->child(m_index) : nullptr;
     }
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Name)
+        if (kind == QAccessible::Name && m_notebook)
             return shownCaption(m_notebook->tabRow()->tabText(m_index));
         return QAccessibleWidget::text(kind);
     }
@@ -328,8 +334,7 @@ QAccessibleInterface *figuramaInterface(const QString &className, QObject *objec
 
 // ---------------------------------------------------------------------------------------------
 
-Announcer::Announcer(QWidget *window)
-    : QWidget(window)
+Announcer::Announcer(QWidget *window) : QWidget(window)
 {
     setObjectName(QStringLiteral("Announcer"));
     setFocusPolicy(Qt::NoFocus);

@@ -10,11 +10,7 @@ namespace {
 class EnterPresses : public QObject
 {
 public:
-    explicit EnterPresses(QAbstractButton *button)
-        : QObject(button)
-        , m_button(button)
-    {
-    }
+    explicit EnterPresses(QAbstractButton *button) : QObject(button), m_button(button) { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

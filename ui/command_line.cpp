@@ -2,9 +2,13 @@
 
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "core/working.h"
 #include "polygon/polygon_values.h"
+#include "polygon/polygon_working.h"
 #include "pythagoras/triple.h"
+#include "pythagoras/triple_working.h"
 #include "triangle/calculation.h"
+#include "triangle/working.h"
 #include "polygon/polygon_figure.h"
 #include "pythagoras/triple_figure.h"
 #include "triangle/figure.h"
@@ -76,6 +80,16 @@ int usage(std::ostream &err, const QString &message, const QString &command = QS
     err << utf8(kProgram) << ": " << utf8(message) << '\n'
         << "Try '" << utf8(help) << "' for more information.\n";
     return kExitUsage;
+}
+
+// After a page's block, an empty line and how each of its values was found.
+const QCommandLineOption kWorking(QStringList{ QStringLiteral("working") },
+                                  QStringLiteral("Also prints, after the block, how each value "
+                                                 "was found: the working, step by step."));
+
+void writeWorking(std::ostream &out, const core::Working &working)
+{
+    out << '\n' << core::workingText(working);
 }
 
 // The help option without Qt's own --help-all: the commands take none of Qt's options.
@@ -202,6 +216,7 @@ const QCommandLineOption kBatch(QStringList{ QStringLiteral("batch") },
 struct TriangleRequest
 {
     triangle::CalculationInput input;
+    bool working = false;
 };
 
 // "a=3" and the like: the quantity's letter, '=' and the text typed into its edit.
@@ -229,9 +244,11 @@ void addValue(TriangleRequest &request, const QString &argument, std::array<bool
                               .arg(argument) };
 }
 
-TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution)
+TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution,
+                                bool working)
 {
     TriangleRequest request;
+    request.working = working;
     request.input.degrees = degrees;
     request.input.secondSolution = secondSolution;
     std::array<bool, 6> given{};
@@ -266,10 +283,13 @@ void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostre
             << "these values admit no second triangle: --second-solution has no "
                "effect\n";
     write(out, block);
+    if (request.working)
+        writeWorking(out, triangle::triangleWorking(triangle::calculationRecord(done)));
 }
 
 // One line of a worksheet: its values and options, split at blanks.
-TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSolution)
+TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSolution,
+                            bool working)
 {
     static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
     QStringList values;
@@ -278,17 +298,19 @@ TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSo
             degrees = true;
         } else if (word == QStringLiteral("--second-solution")) {
             secondSolution = true;
+        } else if (word == QStringLiteral("--working")) {
+            working = true;
         } else if (word.startsWith(u'-')) {
             throw UsageError{ QStringLiteral("unknown option '%1' in a line").arg(word) };
         } else {
             values << word;
         }
     }
-    return triangleRequest(values, degrees, secondSolution);
+    return triangleRequest(values, degrees, secondSolution, working);
 }
 
 int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degrees,
-             bool secondSolution)
+             bool secondSolution, bool working)
 {
     int failed = 0;
     std::string line;
@@ -300,7 +322,7 @@ int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degree
             continue;
         const std::string where = "line " + std::to_string(number) + ": ";
         try {
-            solveTriangle(lineRequest(line, degrees, secondSolution), out, err, where);
+            solveTriangle(lineRequest(line, degrees, secondSolution, working), out, err, where);
         } catch (const UsageError &error) {
             ++failed;
             err << where << utf8(error.message) << '\n';
@@ -328,6 +350,7 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
     parser.addOption(kDegrees);
     parser.addOption(kSecondSolution);
     parser.addOption(kBatch);
+    parser.addOption(kWorking);
     parser.addOption(kFigure);
     parser.addOption(kPngScale);
     parser.addPositionalArgument(QStringLiteral("values"),
@@ -349,12 +372,13 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
                          kTriangle);
         if (parser.isSet(kFigure) || parser.isSet(kPngScale))
             return usage(err, QStringLiteral("--batch writes no figure"), kTriangle);
-        return runBatch(in, out, err, degrees, secondSolution);
+        return runBatch(in, out, err, degrees, secondSolution, parser.isSet(kWorking));
     }
     try {
         const std::optional<FigureRequest> figure = figureRequest(parser);
-        solveTriangle(triangleRequest(parser.positionalArguments(), degrees, secondSolution), out,
-                      err, utf8(kProgram) + ": ", figure);
+        solveTriangle(triangleRequest(parser.positionalArguments(), degrees, secondSolution,
+                                      parser.isSet(kWorking)),
+                      out, err, utf8(kProgram) + ": ", figure);
     } catch (const UsageError &error) {
         return usage(err, error.message, kTriangle);
     } catch (const core::Error &error) {
@@ -387,7 +411,7 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
     const QCommandLineOption circumscribed(
             QStringList{ QStringLiteral("circumscribed") },
             QStringLiteral("Draws the circumscribed circle in the figure."));
-    parser.addOptions({ sides, length, inscribed, circumscribed, kFigure, kPngScale });
+    parser.addOptions({ sides, length, inscribed, circumscribed, kFigure, kPngScale, kWorking });
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kPolygon);
     if (parser.isSet(kHelp)) {
@@ -418,13 +442,21 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
     } catch (const UsageError &error) {
         return usage(err, error.message, kPolygon);
     }
+    polygon::UpdateRecord record;
+    record.updated = true;
+    record.countText = sidesText;
+    record.lengthText = lengthText;
     try {
         const auto count = polygon::readSideCount(sidesText);
         if (count.correctedText)
             sidesText = *count.correctedText;
+        record.n = count.value;
+        record.countCorrected = count.correctedText.has_value();
         const auto read = polygon::readSideLength(lengthText, count.value);
         if (read.correctedText)
             lengthText = *read.correctedText;
+        record.l = read.value;
+        record.lengthCorrected = read.correctedText.has_value();
         const polygon::Captions captions = polygon::polygonCaptions(count.value, read.value);
         const Lines block = polygonBlock(polygonReport(captions, sidesText, lengthText));
         if (figure) {
@@ -437,6 +469,8 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
             });
         }
         write(out, block);
+        if (parser.isSet(kWorking))
+            writeWorking(out, polygon::polygonWorking(record));
     } catch (const core::Error &error) {
         err << boxMessage(error) << '\n';
         return kExitFailure;
@@ -461,7 +495,7 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
     const QCommandLineOption v(QStringList{ QStringLiteral("v") },
                                QStringLiteral("The generator v, 1 to 999 (1)."),
                                QStringLiteral("V"), QStringLiteral("1"));
-    parser.addOptions({ u, v, kFigure, kPngScale });
+    parser.addOptions({ u, v, kFigure, kPngScale, kWorking });
     if (!parser.parse(arguments))
         return usage(err, parser.errorText(), kTriple);
     if (parser.isSet(kHelp)) {
@@ -503,6 +537,13 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
             });
         }
         write(out, block);
+        if (parser.isSet(kWorking)) {
+            pythagoras::UpdateRecord record;
+            record.updated = true;
+            record.u = readU.value;
+            record.v = readV.value;
+            writeWorking(out, pythagoras::tripleWorking(record));
+        }
     } catch (const core::Error &error) {
         err << boxMessage(error) << '\n';
         return kExitFailure;

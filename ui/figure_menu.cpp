@@ -11,10 +11,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QPrinter>
+#include <QVariant>
 
 #include <cmath>
 #include <memory>
@@ -52,6 +55,46 @@ const ExportFilter &chosenFilter(const QString &text)
     return kExportFilters[0];
 }
 
+// The name of the theme icon an action shows in a menu, set when a menu first shows it: looking
+// icons up in the desktop's theme reads the theme's folders, which under X cost a fifth of the
+// start-up when every action did it at construction.
+constexpr const char *kThemeIcon = "figuramaThemeIcon";
+
+void setThemeIcon(QAction *action, const char *name)
+{
+    action->setProperty(kThemeIcon, QString::fromLatin1(name));
+}
+
+void showThemeIcons(const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        const QVariant name = action->property(kThemeIcon);
+        if (!name.isValid())
+            continue;
+        action->setIcon(QIcon::fromTheme(name.toString()));
+        action->setProperty(kThemeIcon, QVariant());
+    }
+}
+
+// Gives the actions of a drawing's menu their icons when the menu is about to show.
+class IconsOnFirstMenu : public QObject
+{
+public:
+    explicit IconsOnFirstMenu(QWidget *owner)
+        : QObject(owner)
+    {
+        owner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ContextMenu && watched->isWidgetType())
+            showThemeIcons(static_cast<QWidget *>(watched)->actions());
+        return false;
+    }
+};
+
 QAction *figureAction(ui::TPaintBox *box, const char *name, const QString &text,
                       const QKeySequence &shortcut, const QString &tip)
 {
@@ -77,22 +120,24 @@ void TTabBook::createFigureMenus()
 
     for (ui::TPaintBox *box : {PBTriangle, PBPoly, PBTriple}) {
         box->setContextMenuPolicy(Qt::ActionsContextMenu);
-        figureAction(box, "CopyFigure", QStringLiteral("Copy Figure"),
-                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                     QStringLiteral("Copies the drawing as a picture and as SVG"))
-                ->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy")));
-        figureAction(box, "ExportFigure", QStringLiteral("Export Figure\u2026"),
-                     QKeySequence(Qt::CTRL | Qt::Key_E),
-                     QStringLiteral("Saves the drawing as SVG, PDF, PNG or TikZ"))
-                ->setIcon(QIcon::fromTheme(QStringLiteral("document-export")));
-        figureAction(box, "PrintFigure", QStringLiteral("Print Figure\u2026"), QKeySequence::Print,
-                     QStringLiteral("Prints the drawing at its size"))
-                ->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+        new IconsOnFirstMenu(box);
+        setThemeIcon(figureAction(box, "CopyFigure", QStringLiteral("Copy Figure"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                  QStringLiteral("Copies the drawing as a picture and as SVG")),
+                     "edit-copy");
+        setThemeIcon(figureAction(box, "ExportFigure", QStringLiteral("Export Figure\u2026"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_E),
+                                  QStringLiteral("Saves the drawing as SVG, PDF, PNG or TikZ")),
+                     "document-export");
+        setThemeIcon(figureAction(box, "PrintFigure", QStringLiteral("Print Figure\u2026"),
+                                  QKeySequence::Print,
+                                  QStringLiteral("Prints the drawing at its size")),
+                     "document-print");
     }
 
     m_printMemo = new QAction(QStringLiteral("Print\u2026"), Memo1);
     m_printMemo->setObjectName(QStringLiteral("PrintMemo"));
-    m_printMemo->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+    setThemeIcon(m_printMemo, "document-print");
     m_printMemo->setShortcut(QKeySequence::Print);
     m_printMemo->setShortcutContext(Qt::WindowShortcut);
     m_printMemo->setShortcutVisibleInContextMenu(true);
@@ -104,6 +149,7 @@ void TTabBook::showMemoMenu(const QPoint &position)
 {
     // The memo's own menu (undo, cut, copy, paste, ...) with Print at its end.
     const std::unique_ptr<QMenu> menu(Memo1->createStandardContextMenu(position));
+    showThemeIcons({m_printMemo});
     menu->addSeparator();
     menu->addAction(m_printMemo);
     menu->exec(Memo1->viewport()->mapToGlobal(position));

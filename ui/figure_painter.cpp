@@ -27,7 +27,10 @@ bool onePixelPerUnit(const QPainter &painter)
 
 core::Font fromQFont(const QFont &font)
 {
-    return {font.family().toStdString(), font.pixelSize(), font.bold(), font.italic()};
+    // A font sized in points has the pixels of 96 per inch.
+    const int pixels =
+            font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+    return {font.family().toStdString(), pixels, font.bold(), font.italic()};
 }
 
 QColor toQColor(core::Colour colour)

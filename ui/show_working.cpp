@@ -40,9 +40,10 @@ void placeBeside(QWidget &window, const QWidget &mainWindow)
 void TTabBook::createWorkingActions()
 {
     const std::pair<ui::TPaintBox *, WorkingPage> drawings[] = {
-            {PBTriangle, WorkingPage::Triangles},
-            {PBPoly, WorkingPage::Polygons},
-            {PBTriple, WorkingPage::Triples}};
+        { PBTriangle, WorkingPage::Triangles },
+        { PBPoly, WorkingPage::Polygons },
+        { PBTriple, WorkingPage::Triples }
+    };
     for (const auto &[box, page] : drawings) {
         // After the figure's own actions, set apart from them.
         auto *separator = new QAction(box);
@@ -79,10 +80,10 @@ void TTabBook::showWorking(WorkingPage page)
 {
     QPointer<ui::WorkingWindow> &window = m_workingWindows[slot(page)];
     if (!window) {
-        static const QString titles[] = {QStringLiteral("Triangles"), QStringLiteral("Polygons"),
-                                         QStringLiteral("Pyth. Triples")};
-        static const QString keys[] = {QStringLiteral("Triangles"), QStringLiteral("Polygons"),
-                                       QStringLiteral("PythTriples")};
+        static const QString titles[] = { QStringLiteral("Triangles"), QStringLiteral("Polygons"),
+                                          QStringLiteral("Pyth. Triples") };
+        static const QString keys[] = { QStringLiteral("Triangles"), QStringLiteral("Polygons"),
+                                        QStringLiteral("PythTriples") };
         window = new ui::WorkingWindow(QStringLiteral("Working — ") + titles[slot(page)],
                                        keys[slot(page)], this);
         if (!window->hasSavedPlace())

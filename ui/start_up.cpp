@@ -195,7 +195,10 @@ int runFigurama(int argc, char **argv)
                   << "\nTry 'figurama --help' for more information.\n";
         return 2;
     }
-    if (!named("QT_QPA_PLATFORM") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
+    // A platform may also be named with Qt's own option, "-platform offscreen".
+    const bool platformNamed =
+            named("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"));
+    if (!platformNamed && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
         endForWantOfADisplay();
     if (request.scale)
         qputenv("QT_SCALE_FACTOR", scaleText(*request.scale).toLatin1());

@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -24,10 +26,10 @@ QString geometryKey(const QString &key)
 } // namespace
 
 WorkingWindow::WorkingWindow(const QString &title, const QString &key, QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_key(key)
-    , m_view(new QTextBrowser(this))
-    , m_copy(new QPushButton(QStringLiteral("Copy"), this))
+    : QWidget(parent, Qt::Window),
+      m_key(key),
+      m_view(new QTextBrowser(this)),
+      m_copy(new QPushButton(QStringLiteral("Copy"), this))
 {
     setObjectName(QStringLiteral("Working") + key);
     setWindowTitle(title);
@@ -74,8 +76,12 @@ QString WorkingWindow::settingsName()
 
 void WorkingWindow::setWorking(const core::Working &working)
 {
+    QString html = QString::fromStdString(core::workingHtml(working));
+    // The same working again keeps the view as it is, with the reader's selection and place.
+    if (html == m_html && !m_plain.isEmpty())
+        return;
     m_plain = QString::fromStdString(core::workingText(working));
-    m_html = QString::fromStdString(core::workingHtml(working));
+    m_html = std::move(html);
     // The HTML is built from escaped texts only, so nothing typed on a page becomes markup.
     const int scrolled = m_view->verticalScrollBar() ? m_view->verticalScrollBar()->value() : 0;
     m_view->setHtml(m_html);

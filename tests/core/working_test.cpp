@@ -16,16 +16,16 @@ TEST(WorkingNumber, SixSignificantDigitsInThePagesNotation)
         long double value;
         const char *text;
     } rows[] = {
-            {2.0L / 3, "0.666667"},
-            {1234567, "1234570"},
-            {4.9999999999999964, "5"},
-            {53.130102354156, "53.1301"},
-            {-0.25, "-0.25"},
-            {0.0000123456789, "1.23457E-5"},
-            {0, "0"},
-            {1e20, "1E20"},
-            {std::numeric_limits<double>::infinity(), "∞"},
-            {std::nan(""), "no number"},
+        { 2.0L / 3, "0.666667" },
+        { 1234567, "1234570" },
+        { 4.9999999999999964, "5" },
+        { 53.130102354156, "53.1301" },
+        { -0.25, "-0.25" },
+        { 0.0000123456789, "1.23457E-5" },
+        { 0, "0" },
+        { 1e20, "1E20" },
+        { std::numeric_limits<double>::infinity(), "∞" },
+        { std::nan(""), "no number" },
     };
     for (const auto &row : rows)
         EXPECT_EQ(core::workingNumber(row.value), row.text) << static_cast<double>(row.value);
@@ -40,7 +40,8 @@ TEST(Working, PlainTextAndEscapedHtml)
     core::Working working;
     working.title = "Working — Test";
     working.sections.push_back(
-            {"Given <b>", {{"a < b & c", "x = \"1\"", "y = 2"}, {"", "", "only a result"}}});
+            { "Given <b>",
+              { { "a < b & c", "x = \"1\"", "y = 2" }, { "", "", "only a result" } } });
     EXPECT_EQ(core::workingText(working),
               "Working — Test\n"
               "\n"

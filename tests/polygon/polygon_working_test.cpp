@@ -62,17 +62,17 @@ TEST_P(PolygonWorkingTest, GivesEveryCaptionsValue)
     const Row &row = GetParam();
     const core::Working working = polygonWorking(updated(row.n, row.l));
     const Captions c = polygonCaptions(row.n, row.l);
-    const std::vector<std::string> expected = {c.name,
-                                               "interior angle = " + shown(c.interiorAngle),
-                                               "exterior angle = " + shown(c.exteriorAngle),
-                                               "sum of interior angles = " + shown(c.angleSum),
-                                               "R = " + shown(c.outerRadius),
-                                               "outer area = " + shown(c.outerArea),
-                                               "r = " + shown(c.innerRadius),
-                                               "inner area = " + shown(c.innerArea),
-                                               "Area = " + shown(c.area),
-                                               "upper bound = " + shown(c.upperBound),
-                                               "lower bound = " + shown(c.lowerBound)};
+    const std::vector<std::string> expected = { c.name,
+                                                "interior angle = " + shown(c.interiorAngle),
+                                                "exterior angle = " + shown(c.exteriorAngle),
+                                                "sum of interior angles = " + shown(c.angleSum),
+                                                "R = " + shown(c.outerRadius),
+                                                "outer area = " + shown(c.outerArea),
+                                                "r = " + shown(c.innerRadius),
+                                                "inner area = " + shown(c.innerArea),
+                                                "Area = " + shown(c.area),
+                                                "upper bound = " + shown(c.upperBound),
+                                                "lower bound = " + shown(c.lowerBound) };
     EXPECT_EQ(results(working), expected);
     const std::string plain = core::workingText(working);
     EXPECT_NE(plain.find(row.formula), std::string::npos) << plain;
@@ -81,15 +81,15 @@ TEST_P(PolygonWorkingTest, GivesEveryCaptionsValue)
 
 INSTANTIATE_TEST_SUITE_P(
         Polygons, PolygonWorkingTest,
-        testing::Values(Row {3, 1, "interior angle = (N − 2)·180° / N = (3 − 2)·180° / 3"},
-                        Row {7, 1, "R = L / (2·sin(π/N)) = 1 / (2·sin 0.448799)"},
-                        Row {999, 1.6, "upper = N·L / (2·r) = 1598.4 / (2·254.392)"}));
+        testing::Values(Row{ 3, 1, "interior angle = (N − 2)·180° / N = (3 − 2)·180° / 3" },
+                        Row{ 7, 1, "R = L / (2·sin(π/N)) = 1 / (2·sin 0.448799)" },
+                        Row{ 999, 1.6, "upper = N·L / (2·r) = 1598.4 / (2·254.392)" }));
 
 TEST(PolygonWorking, KnownValuesOfTheHeptagon)
 {
     const std::vector<std::string> found = results(polygonWorking(updated(7, 1)));
-    for (const char *result : {"HEPTAGON", "interior angle = 128.57°", "upper bound = 3.37102",
-                               "lower bound = 3.03719", "Area = 3.6339"})
+    for (const char *result : { "HEPTAGON", "interior angle = 128.57°", "upper bound = 3.37102",
+                                "lower bound = 3.03719", "Area = 3.6339" })
         EXPECT_NE(std::find(found.begin(), found.end(), result), found.end()) << result;
     EXPECT_NE(core::workingText(polygonWorking(updated(7, 1))).find("upper − lower = 0.333836"),
               std::string::npos);

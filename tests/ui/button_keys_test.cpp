@@ -61,11 +61,11 @@ TEST_P(ButtonKeysTest, EnterAndReturnPressTheFocusedButtonOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButton, ButtonKeysTest,
-                         testing::Values(ButtonCase {"BCalculate", 1}, ButtonCase {"BReset", 1},
-                                         ButtonCase {"BTriToMemo", 1}, ButtonCase {"BPrint", 1},
-                                         ButtonCase {"BPlyToMemo", 2}, ButtonCase {"Button1", 2},
-                                         ButtonCase {"BPythToMemo", 3}, ButtonCase {"Button2", 3},
-                                         ButtonCase {"BSaveAll", 4}));
+                         testing::Values(ButtonCase{ "BCalculate", 1 }, ButtonCase{ "BReset", 1 },
+                                         ButtonCase{ "BTriToMemo", 1 }, ButtonCase{ "BPrint", 1 },
+                                         ButtonCase{ "BPlyToMemo", 2 }, ButtonCase{ "Button1", 2 },
+                                         ButtonCase{ "BPythToMemo", 3 }, ButtonCase{ "Button2", 3 },
+                                         ButtonCase{ "BSaveAll", 4 }));
 
 class EnterKeyTest : public WindowFixture
 {
@@ -108,8 +108,8 @@ TEST_F(EnterKeyTest, EnterInASpinEditIsRefusedAndGoesNoFurther)
     QTest::keyClick(window.NumSide, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(window.NumSide, QStringLiteral("12"));
     KeyPresses reachingThePage(window.Figurama->page(2));
-    for (const auto &[key, modifiers] : {std::pair {Qt::Key_Return, Qt::NoModifier},
-                                         std::pair {Qt::Key_Enter, Qt::KeypadModifier}}) {
+    for (const auto &[key, modifiers] : { std::pair{ Qt::Key_Return, Qt::NoModifier },
+                                          std::pair{ Qt::Key_Enter, Qt::KeypadModifier } }) {
         QTest::keyClick(window.NumSide, key, modifiers);
         // A plain spin box would finish the edit, select its text and pass the key on.
         EXPECT_EQ(window.NumSide->text(), QStringLiteral("12"));

@@ -6,6 +6,7 @@
 #include "ui/figure_export.h"
 
 #include "core/numeric.h"
+#include "core/working.h"
 #include "triangle/calculation.h"
 
 #include "window_fixture.h"
@@ -43,6 +44,24 @@ Printed runCommand(const QStringList &arguments, const std::string &input = std:
     run.out.removeLast();
     run.err = QString::fromStdString(err.str());
     return run;
+}
+
+// The lines of a working as the command prints them.
+QStringList workingLines(const core::Working &working)
+{
+    QStringList lines = QString::fromStdString(core::workingText(working)).split(u'\n');
+    lines.removeLast();
+    return lines;
+}
+
+QStringList resultLines(const QStringList &lines)
+{
+    QStringList results;
+    for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("    so ")))
+            results << line;
+    }
+    return results;
 }
 
 class CommandLineAgainstWindow : public WindowFixture
@@ -144,6 +163,7 @@ TEST_P(TriangleCommand, PrintsTheBlockTheWindowSends)
     if (row.secondSolution)
         arguments << QStringLiteral("--second-solution");
     const Printed run = runCommand(arguments);
+    const Printed working = runCommand(arguments + QStringList{ QStringLiteral("--working") });
 
     showPage(1);
     if (row.degrees)
@@ -165,6 +185,10 @@ TEST_P(TriangleCommand, PrintsTheBlockTheWindowSends)
 
     EXPECT_EQ(run.exitCode, ui::kExitSuccess);
     EXPECT_EQ(run.out, memoLines());
+    // With --working, the block, an empty line and the working the window shows for it.
+    EXPECT_EQ(working.out,
+              memoLines() + QStringList{ QString() }
+                      + workingLines(window.working(TTabBook::WorkingPage::Triangles)));
     const bool oneTriangle = row.secondSolution && !window.CSoln2->isVisible();
     EXPECT_EQ(run.err.isEmpty(), !oneTriangle) << run.err.toStdString();
     if (oneTriangle) {
@@ -221,6 +245,30 @@ TEST(TriangleCommandLine, WrongValuesAreUsageErrors)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("figurama: "))) << run.err.toStdString();
     }
+}
+
+// A worksheet's line asks for its own working, or the command line for every line's.
+TEST(TriangleCommandLine, BatchPrintsTheWorkingWhereAsked)
+{
+    const std::string worksheet = "a=3 b=4 c=5 --working\n"
+                                  "A=30 c=2 B=60 --degrees\n";
+    const Printed one =
+            runCommand({ QStringLiteral("triangle"), QStringLiteral("--batch") }, worksheet);
+    EXPECT_EQ(one.exitCode, ui::kExitSuccess) << one.err.toStdString();
+    const qsizetype title = one.out.indexOf(QStringLiteral("Working — Triangles"));
+    ASSERT_EQ(title, 7) << one.out.join(u'\n').toStdString();
+    EXPECT_EQ(one.out[6], QString());
+    EXPECT_TRUE(one.out.contains(QStringLiteral("  The case is SSS: three sides.")));
+    EXPECT_EQ(one.out.count(QStringLiteral("Working — Triangles")), 1);
+    // The second block follows the first one's working.
+    EXPECT_EQ(one.out.count(QStringLiteral("ASA: Angle Side Angle")), 1);
+    EXPECT_EQ(one.out.mid(one.out.size() - 6, 1),
+              QStringList{ QStringLiteral("****************************************") });
+
+    const Printed every = runCommand(
+            { QStringLiteral("triangle"), QStringLiteral("--batch"), QStringLiteral("--working") },
+            worksheet);
+    EXPECT_EQ(every.out.count(QStringLiteral("Working — Triangles")), 2);
 }
 
 TEST(TriangleCommandLine, BatchReportsABadLineAndGoesOn)
@@ -286,6 +334,7 @@ TEST_P(PolygonCommand, PrintsTheBlockTheWindowSends)
     if (row.circumscribed)
         arguments << QStringLiteral("--circumscribed");
     const Printed run = runCommand(arguments);
+    const Printed working = runCommand(arguments + QStringList{ QStringLiteral("--working") });
 
     showPage(2);
     typeOver(window.SideLength, row.length);
@@ -300,6 +349,12 @@ TEST_P(PolygonCommand, PrintsTheBlockTheWindowSends)
     EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
     EXPECT_EQ(run.out, memoLines());
     EXPECT_TRUE(run.err.isEmpty());
+    // With --working, the block and then the working, whose results are the window's: the
+    // sentences can differ where the spin edit, not the update, brought the count into range.
+    ASSERT_GT(working.out.size(), run.out.size());
+    EXPECT_EQ(working.out.mid(0, run.out.size() + 1), run.out + QStringList{ QString() });
+    EXPECT_EQ(resultLines(working.out.mid(run.out.size())),
+              resultLines(workingLines(window.working(TTabBook::WorkingPage::Polygons))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PolygonCommand,
@@ -346,8 +401,10 @@ class TripleCommand : public CommandLineAgainstWindow, public testing::WithParam
 TEST_P(TripleCommand, PrintsTheBlockTheWindowSends)
 {
     const TripleRow &row = GetParam();
-    const Printed run = runCommand({ QStringLiteral("triple"), QStringLiteral("--u"), row.u,
-                                     QStringLiteral("--v"), row.v });
+    const QStringList arguments{ QStringLiteral("triple"), QStringLiteral("--u"), row.u,
+                                 QStringLiteral("--v"), row.v };
+    const Printed run = runCommand(arguments);
+    const Printed working = runCommand(arguments + QStringList{ QStringLiteral("--working") });
 
     showPage(3);
     typeOver(window.SpinU, row.u);
@@ -357,6 +414,9 @@ TEST_P(TripleCommand, PrintsTheBlockTheWindowSends)
 
     EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
     EXPECT_EQ(run.out, memoLines());
+    EXPECT_EQ(working.out,
+              memoLines() + QStringList{ QString() }
+                      + workingLines(window.working(TTabBook::WorkingPage::Triples)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, TripleCommand,

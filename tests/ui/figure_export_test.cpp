@@ -6,7 +6,6 @@
 #include "core/errors.h"
 #include "expect_throw_msg.h"
 #include "file_faults.h"
-#include "ui/dialog_service.h"
 #include "ui/figure_export.h"
 
 #include <QAction>
@@ -29,43 +28,6 @@
 
 namespace {
 
-// Answers the file and print dialogs as a user would, and records that they were opened.
-class RecordingDialogs : public ui::DialogService
-{
-public:
-    // The name the user picks (empty: cancels) and the filter chosen with it.
-    QString fileName;
-    QString filter;
-    // Where the print dialog sends the print (empty: cancels).
-    QString printFile;
-
-    int fileDialogs = 0;
-    QString startPath;
-    QStringList filters;
-    int printDialogs = 0;
-
-    QString saveFileName(QWidget *, const QString &, const QString &start, const QString &all,
-                         QString *selected) override
-    {
-        ++fileDialogs;
-        startPath = start;
-        filters = all.split(QStringLiteral(";;"));
-        if (!filter.isEmpty())
-            *selected = filter;
-        return fileName;
-    }
-
-    bool choosePrinter(QWidget *, QPrinter &printer) override
-    {
-        ++printDialogs;
-        if (printFile.isEmpty())
-            return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printFile);
-        return true;
-    }
-};
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -77,7 +39,7 @@ QString pdfText(const QString &path)
 {
     QProcess process;
     process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
+                  { QStringLiteral("-layout"), path, QStringLiteral("-") });
     EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext (poppler-utils) must be installed";
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -85,7 +47,7 @@ QString pdfText(const QString &path)
 int pdfPages(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
+    process.start(QStringLiteral("pdfinfo"), { path });
     EXPECT_TRUE(process.waitForFinished(20000));
     for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
         if (line.startsWith(QStringLiteral("Pages:")))
@@ -101,11 +63,7 @@ QImage rgb(const QImage &image)
 class FigureExport : public WindowFixture
 {
 protected:
-    FigureExport()
-    {
-        window.setDialogService(&dialogs);
-        EXPECT_TRUE(dir.isValid());
-    }
+    FigureExport() { EXPECT_TRUE(dir.isValid()); }
 
     // A solved triangle, obtuse at C, in degrees: a path of three segments and six texts.
     void solveTriangle()
@@ -164,21 +122,20 @@ protected:
         return texts;
     }
 
-    RecordingDialogs dialogs;
     QTemporaryDir dir;
 };
 
 TEST_F(FigureExport, EachDrawingsMenuHasTheThreeActionsWithTheirShortcuts)
 {
-    for (ui::TPaintBox *box : {window.PBTriangle, window.PBPoly, window.PBTriple}) {
+    for (ui::TPaintBox *box : { window.PBTriangle, window.PBPoly, window.PBTriple }) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_EQ(box->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList texts;
         for (QAction *a : box->actions())
             texts << a->text();
         EXPECT_EQ(texts.mid(0, 3),
-                  (QStringList {QStringLiteral("Copy Figure"), QStringLiteral("Export Figure…"),
-                                QStringLiteral("Print Figure…")}));
+                  (QStringList{ QStringLiteral("Copy Figure"), QStringLiteral("Export Figure…"),
+                                QStringLiteral("Print Figure…") }));
         EXPECT_EQ(action(box, "CopyFigure")->shortcut(),
                   QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         EXPECT_EQ(action(box, "ExportFigure")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
@@ -248,7 +205,7 @@ TEST_F(FigureExport, PngAtTheScreensScaleIsThePaintBoxAsShown)
 
 TEST_F(FigureExport, SvgHasOneLinePerSegmentTheTextsAndTheLayoutSize)
 {
-    for (const char *sides : {"7", "999"}) {
+    for (const char *sides : { "7", "999" }) {
         showPolygon(sides);
         exportAs(window.PBPoly, QStringLiteral("polygon.svg"));
         const QByteArray svg = readFile(dir.filePath(QStringLiteral("polygon.svg")));
@@ -303,7 +260,7 @@ TEST_F(FigureExport, PdfHoldsTheTextsOnAPageOfTheFiguresSize)
 
     // 369 x 308 pixels at 96 per inch are 276.75 x 231 points; page sizes are whole points.
     QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {path});
+    info.start(QStringLiteral("pdfinfo"), { path });
     ASSERT_TRUE(info.waitForFinished(20000));
     EXPECT_TRUE(info.readAllStandardOutput().contains("Page size:       277 x 231 pts"));
 }
@@ -325,13 +282,13 @@ TEST_F(FigureExport, TikzHasOneDrawPerSegmentAndEachTextAsANode)
     const QString triple = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("triple.tex"))));
     // The triple 4, 3, 5 in a box 220 high: the pixels (250, 175), (50, 175), (50, 25) have their
     // middles 44.5 and 194.5 up from the bottom; the texts stand by their top-left corners.
-    const QString expected[] {
-            QStringLiteral("\\draw (250.5,44.5) -- (50.5,44.5);\n"),
-            QStringLiteral("\\draw (50.5,44.5) -- (50.5,194.5);\n"),
-            QStringLiteral("\\draw (50.5,194.5) -- (250.5,44.5);\n"),
-            QStringLiteral("] at (25,120) {3};\n"),
-            QStringLiteral("] at (130,40) {4};\n"),
-            QStringLiteral("] at (150,140) {5};\n"),
+    const QString expected[]{
+        QStringLiteral("\\draw (250.5,44.5) -- (50.5,44.5);\n"),
+        QStringLiteral("\\draw (50.5,44.5) -- (50.5,194.5);\n"),
+        QStringLiteral("\\draw (50.5,194.5) -- (250.5,44.5);\n"),
+        QStringLiteral("] at (25,120) {3};\n"),
+        QStringLiteral("] at (130,40) {4};\n"),
+        QStringLiteral("] at (150,140) {5};\n"),
     };
     for (const QString &line : expected)
         EXPECT_TRUE(triple.contains(line)) << line.toStdString() << triple.toStdString();
@@ -350,7 +307,7 @@ TEST_F(FigureExport, TheDialogStartsInTheCurrentFolderAndOffersEveryFormat)
               QFileInfo(dir.path()).absoluteFilePath());
     EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triple"));
     EXPECT_EQ(dialogs.filters.size(), 6);
-    for (const char *format : {"*.svg", "*.pdf", "*.png", "*.tex"})
+    for (const char *format : { "*.svg", "*.pdf", "*.png", "*.tex" })
         EXPECT_TRUE(dialogs.filters.join(' ').contains(QLatin1String(format))) << format;
     // Cancelled: nothing written, nothing said.
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -376,7 +333,7 @@ TEST_F(FigureExport, AFailedExportKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(messages.boxes[0].text,
               QStringLiteral("Cannot write file %1: File too large.").arg(path));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList {QStringLiteral("polygon.svg")})
+              QStringList{ QStringLiteral("polygon.svg") })
             << "no temporary file left";
 
     // An extension of no format is kept, and the chosen filter's added.
@@ -480,13 +437,14 @@ TEST(WriteFigure, ChoosesTheFormatByExtensionAndRefusesOthers)
     core::Figure figure;
     figure.width = 20;
     figure.height = 10;
-    figure.paths.push_back({{1, 1}, {18, 8}});
+    figure.paths.push_back({ { 1, 1 }, { 18, 8 } });
     const struct
     {
         const char *name;
         const char *starts;
-    } formats[] {
-            {"f.svg", "<?xml"}, {"f.PDF", "%PDF"}, {"f.png", "\x89PNG"}, {"f.tex", "% 20 x 10"}};
+    } formats[]{
+        { "f.svg", "<?xml" }, { "f.PDF", "%PDF" }, { "f.png", "\x89PNG" }, { "f.tex", "% 20 x 10" }
+    };
     for (const auto &format : formats) {
         const QString path = dir.filePath(QLatin1String(format.name));
         ui::writeFigure(figure, path, 2);

@@ -15,6 +15,7 @@
 // context menus and modality as a person meets them.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ui/dialog_service.h"
 #include "ui/tab_book.h"
 
 #include "paint_counter.h"
@@ -30,6 +31,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
@@ -49,6 +51,7 @@
 #include <deque>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -150,6 +153,48 @@ private:
 
     Random &m_random;
     double m_realPercent;
+};
+
+// Answers the export and print dialogs as a person would: now and then cancels, else picks a
+// format and a name, with or without an extension, in a folder of its own (the window's folder
+// holds only the program's two files), or prints into a PDF file there.
+class AnsweringDialogs : public ui::DialogService
+{
+public:
+    explicit AnsweringDialogs(Random &random)
+        : m_random(random)
+    {
+    }
+
+    int exports = 0;
+    int prints = 0;
+
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &filters,
+                         QString *selected) override
+    {
+        if (chance(m_random, 30))
+            return {};
+        const QStringList all = filters.split(QStringLiteral(";;"));
+        *selected = all[static_cast<qsizetype>(below(m_random, all.size()))];
+        static const char *const kNames[] {"figure",     "figure.svg", "figure.PDF",
+                                           "figure.png", "figure.tex", "figure.doc"};
+        ++exports;
+        return m_folder.filePath(QLatin1String(kNames[below(m_random, std::size(kNames))]));
+    }
+
+    bool choosePrinter(QWidget *, QPrinter &printer) override
+    {
+        if (chance(m_random, 30))
+            return false;
+        ++prints;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_folder.filePath(QStringLiteral("print.pdf")));
+        return true;
+    }
+
+private:
+    Random &m_random;
+    QTemporaryDir m_folder;
 };
 
 // Ends the process when one action takes far too long: the window no longer answers.
@@ -296,10 +341,12 @@ protected:
         : m_seed(testSeed())
         , m_random(m_seed)
         , m_messages(m_random, static_cast<double>(fromEnvironment("FIGURAMA_REAL_BOXES", 25)))
+        , m_dialogs(m_random)
         , m_previousDirectory(QDir::currentPath())
     {
         QApplication::setCursorFlashTime(0); // no blinking: a quiet window paints nothing
         window.setMessageService(&m_messages);
+        window.setDialogService(&m_dialogs);
         QDir::setCurrent(m_dir.path());
         for (ui::TPaintBox *box : {window.PBTriangle, window.PBPoly, window.PBTriple})
             m_paints.watch(box);
@@ -677,7 +724,7 @@ private:
         QWidget *w = pickControl();
         if (!w
             || !(w->inherits("QLineEdit") || w->inherits("QAbstractSpinBox")
-                 || w->inherits("QPlainTextEdit")))
+                 || w->inherits("QPlainTextEdit") || w->inherits("ui::TPaintBox")))
             return clickControl();
         // The menu runs its own loop; a timer picks one of its enabled entries or closes it.
         const int pick = static_cast<int>(below(m_random, 8));
@@ -1012,7 +1059,8 @@ private:
     void reportCoverage(unsigned long actions)
     {
         std::cout << "random user: " << m_messages.boxes.size() << " boxes ("
-                  << m_messages.realBoxes << " of them real): " << m_errorCount << " errors, "
+                  << m_messages.realBoxes << " of them real), " << m_dialogs.exports
+                  << " exports, " << m_dialogs.prints << " prints: " << m_errorCount << " errors, "
                   << m_sentCount << " sends, " << m_savedCount << " saves; memo " << m_memo.size()
                   << " characters" << std::endl;
         for (const auto &[kind, count] : m_errorKinds)
@@ -1030,6 +1078,7 @@ private:
     unsigned long m_seed;
     Random m_random;
     AnsweringMessages m_messages;
+    AnsweringDialogs m_dialogs;
     QTemporaryDir m_dir;
     QString m_previousDirectory;
     PaintCounter m_paints; // the three paint boxes

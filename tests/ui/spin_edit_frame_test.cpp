@@ -60,8 +60,8 @@ TEST_P(SpinEditFrameTest, TheFramePaintedFillsTheBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySpinEdit, SpinEditFrameTest,
-                         testing::Values(FrameCase {"NumSide", 2, QRect(240, 42, 49, 26)},
-                                         FrameCase {"SpinU", 3, QRect(216, 53, 41, 23)},
-                                         FrameCase {"SpinV", 3, QRect(272, 53, 41, 23)}));
+                         testing::Values(FrameCase{ "NumSide", 2, QRect(240, 42, 49, 26) },
+                                         FrameCase{ "SpinU", 3, QRect(216, 53, 41, 23) },
+                                         FrameCase{ "SpinV", 3, QRect(272, 53, 41, 23) }));
 
 } // namespace

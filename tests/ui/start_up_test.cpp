@@ -95,4 +95,19 @@ TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLine)
     }
 }
 
+// Qt's own option names a platform as well as the environment does: the window then opens.
+TEST(StartUp, APlatformNamedOnTheCommandLineNeedsNoDisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(FIGURAMA_PROGRAM), {"-platform", "offscreen"});
+    ASSERT_TRUE(program.waitForStarted(20000));
+    EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
+    program.kill();
+    program.waitForFinished(5000);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/tab_book.h"
 
 #include "qt_printers.h"
+#include "recording_dialogs.h"
 #include "recording_messages.h"
 
 #include <QApplication>
@@ -14,7 +15,11 @@
 class WindowFixture : public testing::Test
 {
 protected:
-    WindowFixture() { window.setMessageService(&messages); }
+    WindowFixture()
+    {
+        window.setMessageService(&messages);
+        window.setDialogService(&dialogs);
+    }
 
     QWidget *control(const char *name) const
     {
@@ -52,5 +57,6 @@ protected:
     }
 
     RecordingMessages messages;
+    RecordingDialogs dialogs;
     TTabBook window;
 };

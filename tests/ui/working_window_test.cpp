@@ -63,7 +63,7 @@ QTemporaryDir *WorkingWindows::settingsDir = nullptr;
 TEST_F(WorkingWindows, EachDrawingOffersShowWorkingInItsContextMenu)
 {
     for (QWidget *drawing :
-         std::initializer_list<QWidget *> {window.PBTriangle, window.PBPoly, window.PBTriple}) {
+         std::initializer_list<QWidget *>{ window.PBTriangle, window.PBPoly, window.PBTriple }) {
         EXPECT_EQ(drawing->contextMenuPolicy(), Qt::ActionsContextMenu);
         QAction *action = showWorkingAction(drawing);
         ASSERT_NE(action, nullptr) << drawing->objectName().toStdString();
@@ -167,6 +167,22 @@ TEST_F(WorkingWindows, ScreenReadersReadTheWorkingAsText)
     const QString read = reading->text(0, reading->characterCount());
     EXPECT_TRUE(read.contains(QStringLiteral("3² + 4² = 9 + 16 = 25, and 5² = 25")))
             << read.toStdString();
+}
+
+TEST_F(WorkingWindows, TheSameWorkingAgainKeepsTheReadersSelection)
+{
+    showPage(1);
+    enter(window.ESidea, QStringLiteral("3"));
+    enter(window.ESideb, QStringLiteral("4"));
+    enter(window.ESidec, QStringLiteral("5"));
+    window.showWorking(Page::Triangles);
+    QTextBrowser *view = window.workingWindow(Page::Triangles)->view();
+    view->selectAll();
+    ASSERT_TRUE(view->textCursor().hasSelection());
+    QTest::mouseClick(window.BCalculate, Qt::LeftButton);
+    EXPECT_TRUE(view->textCursor().hasSelection()) << "the same working, the same view";
+    enter(window.ESidec, QStringLiteral("6"));
+    EXPECT_TRUE(shown(Page::Triangles).contains(QStringLiteral("c = 6")));
 }
 
 TEST_F(WorkingWindows, TypedTextStaysTextInTheView)
