@@ -25,7 +25,9 @@ ActionGuard::ActionGuard(QWidget *window)
 
 ActionGuard::~ActionGuard()
 {
-    qApp->removeEventFilter(this);
+    // A guard that outlives the application has no filter left to remove.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeEventFilter(this);
 }
 
 void ActionGuard::setMessageService(MessageService *service)
