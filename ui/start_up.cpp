@@ -38,9 +38,8 @@ QIcon programIcon()
     QIcon icon;
     for (int i = 0; i < kWindowIconPixelsCount; ++i) {
         const IconPixels &entry = kWindowIconPixels[i];
-        const QImage pixels(reinterpret_cast<const uchar *>(entry.pixels), entry.size,
-                            entry.size, entry.size * 4,
-                            QImage::Format_ARGB32_Premultiplied);
+        const QImage pixels(reinterpret_cast<const uchar *>(entry.pixels), entry.size, entry.size,
+                            entry.size * 4, QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
@@ -88,7 +87,7 @@ void holdStartUpMessage(QtMsgType type, const QMessageLogContext &context, const
         return;
     }
     heldMessages.push_back(
-            {type, context.file, context.line, context.function, context.category, text});
+            { type, context.file, context.line, context.function, context.category, text });
 }
 
 void passOnHeldMessages()
@@ -150,8 +149,8 @@ ScaleRequest requestedScale(const QStringList &arguments)
         bool number = false;
         const double scale = value.toDouble(&number);
         if (!number || !(scale >= kSmallestScale && scale <= kLargestScale)) {
-            request.problem = QStringLiteral("--scale takes a factor from 1 to 4, not '%1'")
-                                      .arg(value);
+            request.problem =
+                    QStringLiteral("--scale takes a factor from 1 to 4, not '%1'").arg(value);
             return request;
         }
         request.scale = scale;
@@ -174,11 +173,75 @@ namespace {
 
 // What a window manager's frame adds to the window, in device pixels: room for a title bar and
 // borders, so that the frame too lies on the screen.
-constexpr QSize kFrameAllowance {16, 40};
+constexpr QSize kFrameAllowance{ 16, 40 };
 
 QString scaleText(double scale)
 {
     return QString::number(scale, 'g', 4);
+}
+
+// What is wrong with the window's arguments once Qt's own options are out of them, or nothing.
+QString argumentProblem(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QStringList{ QStringLiteral("scale") },
+                                        QStringLiteral("factor"), QStringLiteral("factor")));
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("unexpected argument '%1'")
+                .arg(parser.positionalArguments().constFirst());
+    return {};
+}
+
+int usageError(const QString &problem)
+{
+    std::cerr << "figurama: " << problem.toStdString()
+              << "\nTry 'figurama --help' for more information.\n";
+    return 2;
+}
+
+// The arguments without the options that the application takes for itself when it starts (one
+// dash or two, with the value of those that have one), for telling a mistyped option apart
+// before there is an application to take them.
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    static const QStringList withValue{ "platform",
+                                        "platformpluginpath",
+                                        "platformtheme",
+                                        "plugin",
+                                        "qwindowgeometry",
+                                        "geometry",
+                                        "qwindowtitle",
+                                        "title",
+                                        "qwindowicon",
+                                        "icon",
+                                        "session",
+                                        "display",
+                                        "name",
+                                        "style",
+                                        "stylesheet",
+                                        "visual",
+                                        "qmljsdebugger" };
+    static const QStringList flags{ "reverse", "widgetcount", "nograb",
+                                    "dograb",  "sync",        "testability" };
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-') || argument.startsWith(QLatin1String("--scale"))) {
+            kept << argument;
+            continue;
+        }
+        const QString name =
+                argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(u'=', 0, 0);
+        if (withValue.contains(name)) {
+            if (!argument.contains(u'='))
+                ++i;
+        } else if (!flags.contains(name)) {
+            kept << argument;
+        }
+    }
+    return kept;
 }
 
 } // namespace
@@ -198,8 +261,14 @@ int runFigurama(int argc, char **argv)
     // A platform may also be named with Qt's own option, "-platform offscreen".
     const bool platformNamed =
             named("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"));
-    if (!platformNamed && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
+    if (!platformNamed && !named("DISPLAY") && !named("WAYLAND_DISPLAY")) {
+        // A mistyped option is the first thing to say, display or not.
+        if (const QString problem = argumentProblem(withoutQtOptions(arguments));
+            !problem.isEmpty()) {
+            return usageError(problem);
+        }
         endForWantOfADisplay();
+    }
     if (request.scale)
         qputenv("QT_SCALE_FACTOR", scaleText(*request.scale).toLatin1());
 
@@ -212,18 +281,8 @@ int runFigurama(int argc, char **argv)
     application.emplace(count, startArguments.data());
     passOnHeldMessages();
 
-    QCommandLineParser parser;
-    parser.addOption(QCommandLineOption(QStringList {QStringLiteral("scale")},
-                                        QStringLiteral("factor"), QStringLiteral("factor")));
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-        const QString problem = parser.errorText().isEmpty()
-                ? QStringLiteral("unexpected argument '%1'")
-                          .arg(parser.positionalArguments().constFirst())
-                : parser.errorText();
-        std::cerr << "figurama: " << problem.toStdString()
-                  << "\nTry 'figurama --help' for more information.\n";
-        return 2;
-    }
+    if (const QString problem = argumentProblem(QCoreApplication::arguments()); !problem.isEmpty())
+        return usageError(problem);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && request.scale) {
         // The screen's device pixels per layout pixel without our factor.

@@ -29,7 +29,7 @@ void answerTheBoxAboutToOpen(SeenBox &seen)
     QTimer::singleShot(0, [&seen] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seen = {box->windowTitle(), box->text(), box->icon(), {}};
+        seen = { box->windowTitle(), box->text(), box->icon(), {} };
         for (QAbstractButton *b : box->buttons())
             seen.buttons << b->text();
         box->button(QMessageBox::Ok)->click();
@@ -48,7 +48,7 @@ TEST(StandardBoxes, ErrorAndInformationAsTheUserSeesThem)
     EXPECT_EQ(error.caption, QStringLiteral("Figurama"));
     EXPECT_EQ(error.text, QStringLiteral("Floating point division by zero."));
     EXPECT_EQ(error.icon, QMessageBox::Critical);
-    EXPECT_EQ(error.buttons, QStringList {"OK"});
+    EXPECT_EQ(error.buttons, QStringList{ "OK" });
 
     SeenBox information;
     answerTheBoxAboutToOpen(information);
@@ -56,7 +56,7 @@ TEST(StandardBoxes, ErrorAndInformationAsTheUserSeesThem)
     EXPECT_EQ(information.caption, QStringLiteral("Information"));
     EXPECT_EQ(information.text, QStringLiteral("Information has been sent."));
     EXPECT_EQ(information.icon, QMessageBox::Information);
-    EXPECT_EQ(information.buttons, QStringList {"OK"});
+    EXPECT_EQ(information.buttons, QStringList{ "OK" });
 }
 
 TEST(StartUp, ClosingTheWindowEndsTheProgramWithExitCodeZero)
@@ -73,12 +73,12 @@ TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLine)
 {
     // A display number that no server on this machine has.
     int unused = 900;
-    for (struct stat st {}; stat(("/tmp/.X11-unix/X" + std::to_string(unused)).c_str(), &st) == 0;)
+    for (struct stat st{}; stat(("/tmp/.X11-unix/X" + std::to_string(unused)).c_str(), &st) == 0;)
         ++unused;
-    for (const QString &display : {QString(), QStringLiteral(":%1").arg(unused)}) {
+    for (const QString &display : { QString(), QStringLiteral(":%1").arg(unused) }) {
         SCOPED_TRACE(display.toStdString());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
             environment.remove(QString::fromLatin1(name));
         if (!display.isEmpty())
             environment.insert(QStringLiteral("DISPLAY"), display);
@@ -95,15 +95,49 @@ TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLine)
     }
 }
 
+// Without a display, a mistyped option is still reported as one (exit code 2), while the
+// program's and Qt's own options lead to the one line about the display.
+TEST(StartUp, WithoutADisplayAWrongOptionIsReportedFirst)
+{
+    struct Case
+    {
+        QStringList arguments;
+        int exitCode;
+        std::string firstLine;
+    };
+    const std::string noDisplay = "figurama: no graphical display: run it in a desktop session, "
+                                  "or under `xvfb-run -a` for a test";
+    const Case cases[] = {
+        { { "--bogus" }, 2, "figurama: Unknown option 'bogus'." },
+        { { "--scale", "2", "stray" }, 2, "figurama: unexpected argument 'stray'" },
+        { { "--scale", "2" }, 1, noDisplay },
+        { { "-style", "Fusion", "-reverse" }, 1, noDisplay },
+        { { "--style=Fusion" }, 1, noDisplay },
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(FIGURAMA_PROGRAM), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), c.exitCode);
+        const std::string error = program.readAllStandardError().toStdString();
+        EXPECT_EQ(error.substr(0, error.find('\n')), c.firstLine);
+    }
+}
+
 // Qt's own option names a platform as well as the environment does: the window then opens.
 TEST(StartUp, APlatformNamedOnTheCommandLineNeedsNoDisplay)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(FIGURAMA_PROGRAM), {"-platform", "offscreen"});
+    program.start(QStringLiteral(FIGURAMA_PROGRAM), { "-platform", "offscreen" });
     ASSERT_TRUE(program.waitForStarted(20000));
     EXPECT_FALSE(program.waitForFinished(1500)) << program.readAllStandardError().toStdString();
     program.kill();
