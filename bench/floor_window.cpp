@@ -77,8 +77,7 @@ QWidget *makeFloorControl(const ui::ControlSpec &spec, QWidget *container)
 
 } // namespace
 
-FloorWindow::FloorWindow(QWidget *parent)
-    : QWidget(parent, ui::windowFlags())
+FloorWindow::FloorWindow(QWidget *parent) : QWidget(parent, ui::windowFlags())
 {
     ui::applyWindowLook(*this);
 

@@ -14,23 +14,23 @@ namespace {
 
 // Values as the pages show them: whole, short and long fractions, rounded angles and areas,
 // the bounds on pi, tiny and huge magnitudes in scientific form, negatives.
-const std::vector<double> kValues {
-        0.5,
-        3,
-        -0.25,
-        2.0 / 3,
-        3.14159265358979,
-        1.7320508075689,
-        36.8698976458440,
-        179.64,
-        999,
-        1600,
-        123456.789,
-        77942.2863405995,
-        1e-5,
-        2.44929359829471e-16,
-        1.5e15,
-        1e300,
+const std::vector<double> kValues{
+    0.5,
+    3,
+    -0.25,
+    2.0 / 3,
+    3.14159265358979,
+    1.7320508075689,
+    36.8698976458440,
+    179.64,
+    999,
+    1600,
+    123456.789,
+    77942.2863405995,
+    1e-5,
+    2.44929359829471e-16,
+    1.5e15,
+    1e300,
 };
 
 std::vector<std::string> numberTexts()

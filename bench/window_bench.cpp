@@ -298,10 +298,7 @@ void keystrokeFloor(benchmark::State &state)
     PaintCounter counter(text);
     typeOverLastDigit(state, text, [&] { return processUntilPainted(counter); });
 }
-BENCHMARK(keystrokeFloor)
-        ->Name("keystroke/floor")
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
+BENCHMARK(keystrokeFloor)->Name("keystroke/floor")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The polygon paint alone: PBPoly rendered into an image of its size, its paint handler
 // computing every point afresh, as on every paint.

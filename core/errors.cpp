@@ -19,11 +19,7 @@ const char *messageOf(FloatingPointError::Kind kind)
 
 } // namespace
 
-FloatingPointError::FloatingPointError(Kind kind)
-    : Error(messageOf(kind))
-    , m_kind(kind)
-{
-}
+FloatingPointError::FloatingPointError(Kind kind) : Error(messageOf(kind)), m_kind(kind) { }
 
 void throwInvalidOperation()
 {

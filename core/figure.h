@@ -105,7 +105,7 @@ inline Figure emptyFigure(int width, int height, const FigureStyle &style)
 // A text placed in the style's font on its text background.
 inline PlacedText placedText(Point at, std::string text, const FigureStyle &style)
 {
-    return {at, std::move(text), style.font, style.textBackground};
+    return { at, std::move(text), style.font, style.textBackground };
 }
 
 } // namespace core

@@ -95,8 +95,8 @@ std::string tikzPicture(const Figure &figure)
     std::string out = "% " + std::to_string(figure.width) + " x " + std::to_string(figure.height)
             + " pixels at 96 per inch\n";
     out += "\\begin{tikzpicture}[x=0.75pt, y=0.75pt, line width=0.75pt, line cap=rect]\n";
-    out += "\\useasboundingbox " + point(figure, {0, 0}) + " rectangle "
-            + point(figure, {figure.width, figure.height}) + ";\n";
+    out += "\\useasboundingbox " + point(figure, { 0, 0 }) + " rectangle "
+            + point(figure, { figure.width, figure.height }) + ";\n";
     for (const Path &path : figure.paths)
         for (std::size_t i = 1; i < path.size(); ++i)
             if (path[i] != path[i - 1])

@@ -53,11 +53,7 @@ double addStored(double a, Extended b)
 class Tracer
 {
 public:
-    Tracer(int width, int height)
-        : m_cx(width / 2)
-        , m_cy(height / 2)
-    {
-    }
+    Tracer(int width, int height) : m_cx(width / 2), m_cy(height / 2) { }
 
     // Every paint places every point afresh, from the sine and cosine of its angle in extended
     // precision. Reducing an angle beyond a quarter turn makes the extended ones cost ten
@@ -67,17 +63,17 @@ public:
         Point p;
         if (clearPixel(std::cos(angle) * radius, radius, p.x)
             && clearPixel(std::sin(angle) * radius, radius, p.y))
-            return {m_cx + p.x, m_cy - p.y};
+            return { m_cx + p.x, m_cy - p.y };
         const Extended a = angle;
-        return {m_cx + roundToPixel(std::cos(a) * radius),
-                m_cy - roundToPixel(std::sin(a) * radius)};
+        return { m_cx + roundToPixel(std::cos(a) * radius),
+                 m_cy - roundToPixel(std::sin(a) * radius) };
     }
 
     // Starts at angle 0 and steps by 0.1 while the angle is below 6.3: 64 points, the last just
     // below 6.3, and so a little past a full turn, which closes the circle.
     Path circle(double radius) const
     {
-        Path path {{m_cx + roundToPixel(radius), m_cy}};
+        Path path{ { m_cx + roundToPixel(radius), m_cy } };
         path.reserve(65);
         for (double t = 0; t < 6.3; t = addStored(t, 0.1L))
             path.push_back(at(t, radius));

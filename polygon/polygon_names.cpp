@@ -3,36 +3,36 @@
 namespace polygon {
 
 const std::array<const char *, 21> PolyNames = {
-        "",
-        "POINT",
-        "LINE",
-        "TRIANGLE",
-        "SQUARE",
-        "PENTAGON",
-        "HEXAGON",
-        "HEPTAGON",
-        "OCTAGON",
-        "NONAGON",
-        "DECAGON",
-        "UNDECAGON",
-        "DODECAGON",
-        "TRISKADECAGON",
-        "TETRAKADECAGON",
-        "PENTAKADECAGON",
-        "HEXAKADECAGON",
-        "HEPTAKADECAGON",
-        "OCTAKADECAGON",
-        "NONAKADECAGON",
-        "ICOSAGON",
+    "",
+    "POINT",
+    "LINE",
+    "TRIANGLE",
+    "SQUARE",
+    "PENTAGON",
+    "HEXAGON",
+    "HEPTAGON",
+    "OCTAGON",
+    "NONAGON",
+    "DECAGON",
+    "UNDECAGON",
+    "DODECAGON",
+    "TRISKADECAGON",
+    "TETRAKADECAGON",
+    "PENTAKADECAGON",
+    "HEXAKADECAGON",
+    "HEPTAKADECAGON",
+    "OCTAKADECAGON",
+    "NONAKADECAGON",
+    "ICOSAGON",
 };
 
 const std::array<const char *, 10> PolyUnits = {
-        "", "MONO", "DI", "TRI", "TETRA", "PENTA", "HEXA", "HEPTA", "OCTA", "NONA",
+    "", "MONO", "DI", "TRI", "TETRA", "PENTA", "HEXA", "HEPTA", "OCTA", "NONA",
 };
 
 const std::array<const char *, 10> PolyTens = {
-        "",           "DECA",      "ICOSI",      "TRICONTA",  "TETRACONTA",
-        "PENTACONTA", "HEXACONTA", "HEPTACONTA", "OCTACONTA", "NONACONTA",
+    "",           "DECA",      "ICOSI",      "TRICONTA",  "TETRACONTA",
+    "PENTACONTA", "HEXACONTA", "HEPTACONTA", "OCTACONTA", "NONACONTA",
 };
 
 std::string PolyName(std::int32_t n)

@@ -78,9 +78,9 @@ QString TTabBook::polygonAnnouncement() const
 {
     // The name, then the values in the order the page lists them, those of a circle only
     // while it shows.
-    QStringList parts {LName->caption()};
-    for (const ui::Label *value :
-         {LExtAng, LIntAng, LArea, LTotAng, LInnerR, LInnerA, LOuterR, LOuterA, LBigPi, LSmallPi}) {
+    QStringList parts{ LName->caption() };
+    for (const ui::Label *value : { LExtAng, LIntAng, LArea, LTotAng, LInnerR, LInnerA, LOuterR,
+                                    LOuterA, LBigPi, LSmallPi }) {
         if (value->isVisibleTo(value->parentWidget()))
             parts << value->caption().simplified();
     }

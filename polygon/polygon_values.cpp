@@ -20,22 +20,22 @@ constexpr Extended kPi = core::PiValue;
 Reading<std::int32_t> readSideCount(std::string_view text)
 {
     if (core::isBlank(text))
-        return {kDefaultSideCount, std::to_string(kDefaultSideCount)};
+        return { kDefaultSideCount, std::to_string(kDefaultSideCount) };
     const std::int32_t n = core::ParseInteger(text);
     if (n > kMostSides)
-        return {kMostSides, std::to_string(kMostSides)};
-    return {n, std::nullopt};
+        return { kMostSides, std::to_string(kMostSides) };
+    return { n, std::nullopt };
 }
 
 Reading<double> readSideLength(std::string_view text, std::int32_t n)
 {
     const std::string defaultText = core::NumberText(kDefaultSideLength);
     if (core::isBlank(text))
-        return {kDefaultSideLength, defaultText};
+        return { kDefaultSideLength, defaultText };
     const double l = core::ParseNumber(text);
     if (static_cast<Extended>(n) * l > kLongestPerimeter)
-        return {kDefaultSideLength, defaultText};
-    return {l, std::nullopt};
+        return { kDefaultSideLength, defaultText };
+    return { l, std::nullopt };
 }
 
 bool isPolygon(std::int32_t n, double l)
@@ -87,8 +87,8 @@ Captions polygonCaptions(std::int32_t n, double l)
     const std::string area = "Area of polygon = ";
 
     if (!isPolygon(n, l)) {
-        return {interior,  exterior,    sum,       upper, lower,       outerRadius,
-                outerArea, innerRadius, innerArea, area,  "NO POLYGON"};
+        return { interior,  exterior,    sum,       upper, lower,       outerRadius,
+                 outerArea, innerRadius, innerArea, area,  "NO POLYGON" };
     }
 
     const Values v = polygonValues(n, l);

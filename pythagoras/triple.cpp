@@ -44,8 +44,8 @@ Triple tripleFromGenerators(std::int32_t u, std::int32_t v)
 GeneratorReading readGenerator(std::string_view text)
 {
     if (core::isBlank(text))
-        return {1, "1"};
-    return {core::ParseInteger(text), std::nullopt};
+        return { 1, "1" };
+    return { core::ParseInteger(text), std::nullopt };
 }
 
 } // namespace pythagoras

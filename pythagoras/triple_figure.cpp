@@ -16,8 +16,8 @@ struct Legs
 Legs legsOf(const Triple &triple)
 {
     const bool diffIsLonger = triple.DiffSquares > triple.TwoUV;
-    return diffIsLonger ? Legs {triple.DiffSquares, triple.TwoUV}
-                        : Legs {triple.TwoUV, triple.DiffSquares};
+    return diffIsLonger ? Legs{ triple.DiffSquares, triple.TwoUV }
+                        : Legs{ triple.TwoUV, triple.DiffSquares };
 }
 
 } // namespace
@@ -38,14 +38,14 @@ core::Figure tripleFigure(const Triple &triple, int width, int height,
     const int left = 50;
     const int top = yBase - rise;
     core::Figure figure = core::emptyFigure(width, height, style);
-    figure.paths.push_back({{right, yBase}, {left, yBase}, {left, top}, {right, yBase}});
+    figure.paths.push_back({ { right, yBase }, { left, yBase }, { left, top }, { right, yBase } });
 
     // yBase - rise div 2 is the middle of the short leg, always 100.
     const int middle = yBase - rise / 2;
-    figure.texts = {
-            core::placedText({25, middle}, core::NumberText(shortLeg), style),
-            core::placedText({130, yBase + 5}, core::NumberText(longLeg), style),
-            core::placedText({150, middle - 20}, core::NumberText(triple.SumSquares), style)};
+    figure.texts = { core::placedText({ 25, middle }, core::NumberText(shortLeg), style),
+                     core::placedText({ 130, yBase + 5 }, core::NumberText(longLeg), style),
+                     core::placedText({ 150, middle - 20 }, core::NumberText(triple.SumSquares),
+                                      style) };
     return figure;
 }
 

@@ -58,8 +58,8 @@ struct Entry
 {
     Action action = Action::None;
     Rule rule = Rule::SAS;
-    std::array<int, 3> inputs {};
-    std::array<int, 3> results {};
+    std::array<int, 3> inputs{};
+    std::array<int, 3> results{};
 };
 
 extern const std::array<Entry, 64> kDispatchTable;
@@ -84,8 +84,8 @@ std::string resultLine(const Values &values);
 // a calculation which stops early leaves as it was.
 struct CalculationInput
 {
-    std::array<std::string, 6> texts {kBlankText, kBlankText, kBlankText,
-                                      kBlankText, kBlankText, kBlankText};
+    std::array<std::string, 6> texts{ kBlankText, kBlankText, kBlankText,
+                                      kBlankText, kBlankText, kBlankText };
     bool degrees = false;
     bool secondSolution = false; // the second-solution box is checked
     Values values;

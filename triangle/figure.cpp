@@ -46,7 +46,7 @@ void place(std::vector<core::PlacedText> &texts, Pixel x, Pixel y, std::string t
            const core::FigureStyle &style)
 {
     if (x && y)
-        texts.push_back(core::placedText({static_cast<int>(*x), static_cast<int>(*y)},
+        texts.push_back(core::placedText({ static_cast<int>(*x), static_cast<int>(*y) },
                                          std::move(text), style));
 }
 
@@ -61,12 +61,14 @@ std::string shown(Extended value)
     return core::roundedText(stored, 2);
 }
 
-constexpr std::array<ControlPlace, 6> kEditsInARow {
-        {{250, 40}, {300, 40}, {350, 40}, {400, 40}, {450, 40}, {500, 40}}};
-constexpr std::array<int, 6> kLetterLefts {236, 286, 336, 386, 436, 486};
+constexpr std::array<ControlPlace, 6> kEditsInARow{
+    { { 250, 40 }, { 300, 40 }, { 350, 40 }, { 400, 40 }, { 450, 40 }, { 500, 40 } }
+};
+constexpr std::array<int, 6> kLetterLefts{ 236, 286, 336, 386, 436, 486 };
 // Each edit just under the name of its quantity on the default triangle.
-constexpr std::array<ControlPlace, 6> kEditsUnderNames {
-        {{318, 200}, {385, 276}, {446, 200}, {494, 299}, {395, 107}, {278, 299}}};
+constexpr std::array<ControlPlace, 6> kEditsUnderNames{
+    { { 318, 200 }, { 385, 276 }, { 446, 200 }, { 494, 299 }, { 395, 107 }, { 278, 299 } }
+};
 
 } // namespace
 
@@ -127,11 +129,11 @@ Drawing triangleDrawing(const Values &values, bool solved, double angleDisplayFa
     drawing.figure = core::emptyFigure(width, height, style);
     if (xC && xB && xA && yBase && yApex) {
         const int base = static_cast<int>(*yBase);
-        const core::Point c {static_cast<int>(*xC), base};
-        drawing.figure.paths.push_back({c,
-                                        {static_cast<int>(*xB), static_cast<int>(*yApex)},
-                                        {static_cast<int>(*xA), base},
-                                        c});
+        const core::Point c{ static_cast<int>(*xC), base };
+        drawing.figure.paths.push_back({ c,
+                                         { static_cast<int>(*xB), static_cast<int>(*yApex) },
+                                         { static_cast<int>(*xA), base },
+                                         c });
     }
 
     auto &texts = drawing.figure.texts;
@@ -175,7 +177,7 @@ std::optional<double> shownDegrees(double radians)
 const char *kindOf(const Values &values)
 {
     bool right = false, obtuse = false;
-    for (int index : {kAngleA, kAngleB, kAngleC}) {
+    for (int index : { kAngleA, kAngleB, kAngleC }) {
         const std::optional<double> degrees = shownDegrees(values[index]);
         if (!degrees || *degrees <= 0 || *degrees >= 180)
             return "Figure";

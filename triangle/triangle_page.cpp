@@ -54,7 +54,7 @@ void TTabBook::BCalculateClick(QObject *)
     // Also when an error ends the calculation part-way: the values stored until then are drawn.
     const ui::OnExit draw([this] { updateTriangleDrawing(); });
     // In reading order: index i is edits[i - 1].
-    ui::Edit *const edits[] = {ESidea, EAngleC, ESideb, EAngleA, ESidec, EAngleB};
+    ui::Edit *const edits[] = { ESidea, EAngleC, ESideb, EAngleA, ESidec, EAngleB };
     triangle::CalculationInput input;
     for (int i = 0; i < 6; ++i)
         input.texts[i] = edits[i]->text().toStdString();
@@ -108,14 +108,15 @@ void TTabBook::BCalculateClick(QObject *)
 
 void TTabBook::BResetClick(QObject *)
 {
-    for (ui::Edit *edit : {ESidea, EAngleA, ESideb, EAngleB, ESidec, EAngleC})
+    for (ui::Edit *edit : { ESidea, EAngleA, ESideb, EAngleB, ESidec, EAngleC })
         m_guard.writeText(edit, QStringLiteral("0"));
-    for (ui::Edit *edit : {EAngleA, EAngleB, EAngleC})
+    for (ui::Edit *edit : { EAngleA, EAngleB, EAngleC })
         setBackground(edit, kWhite);
     TriangleValues = triangle::Values();
     TriangleSolved = false;
     Lwarning->setCaption(QStringLiteral("Enter three values."));
-    for (QWidget *control : std::initializer_list<QWidget *> {CSoln2, LsA, LsB, LsC, LaA, LaB, LaC})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{ CSoln2, LsA, LsB, LsC, LaA, LaB, LaC })
         control->hide();
     updateTriangleDrawing();
     PBTriangle->update();
@@ -194,11 +195,11 @@ void TTabBook::PBTrianglePaint(ui::TPaintBox *Sender)
     ui::paintFigure(*painter, figure.figure);
 
     // Every place is fixed by the state, so the repaint that a move causes moves nothing.
-    ui::Edit *const edits[] = {ESidea, ESideb, ESidec, EAngleA, EAngleB, EAngleC};
+    ui::Edit *const edits[] = { ESidea, ESideb, ESidec, EAngleA, EAngleB, EAngleC };
     for (int i = 0; i < 6; ++i)
         edits[i]->move(figure.edits[i].left, figure.edits[i].top);
     if (figure.letterLefts) {
-        ui::Label *const letters[] = {LsA, LsB, LsC, LaA, LaB, LaC};
+        ui::Label *const letters[] = { LsA, LsB, LsC, LaA, LaB, LaC };
         for (int i = 0; i < 6; ++i) {
             letters[i]->move((*figure.letterLefts)[i], letters[i]->y());
             letters[i]->show();

@@ -27,7 +27,7 @@ public:
     double operator[](int index) const { return m_values[index - 1]; }
 
 private:
-    std::array<double, 6> m_values {};
+    std::array<double, 6> m_values{};
 };
 
 } // namespace triangle

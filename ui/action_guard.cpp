@@ -15,8 +15,7 @@
 
 namespace ui {
 
-ActionGuard::ActionGuard(QWidget *window)
-    : m_window(window)
+ActionGuard::ActionGuard(QWidget *window) : m_window(window)
 {
     static MessageService standardBoxes;
     m_messages = &standardBoxes;

@@ -10,7 +10,18 @@
 
 namespace ui {
 
-enum class ControlKind { Picture, Bevel, Panel, PaintBox, Label, Edit, SpinEdit, CheckBox, Button, Memo };
+enum class ControlKind {
+    Picture,
+    Bevel,
+    Panel,
+    PaintBox,
+    Label,
+    Edit,
+    SpinEdit,
+    CheckBox,
+    Button,
+    Memo
+};
 
 enum class FontStyle { Regular, Bold, BoldItalic };
 
@@ -73,8 +84,14 @@ struct ControlSpec
         return c;
     }
     constexpr ControlSpec hidden() const { return with(&ControlSpec::visible, false); }
-    constexpr ControlSpec withHint(const char *text) const { return with(&ControlSpec::hint, text); }
-    constexpr ControlSpec tabbed(bool stop = true) const { return with(&ControlSpec::tabStop, stop); }
+    constexpr ControlSpec withHint(const char *text) const
+    {
+        return with(&ControlSpec::hint, text);
+    }
+    constexpr ControlSpec tabbed(bool stop = true) const
+    {
+        return with(&ControlSpec::tabStop, stop);
+    }
     constexpr ControlSpec fixed() const { return with(&ControlSpec::fixedSize, true); }
     constexpr ControlSpec wrapped() const { return with(&ControlSpec::wordWrap, true); }
     constexpr ControlSpec inCentre() const { return with(&ControlSpec::centred, true); }
@@ -108,9 +125,15 @@ struct WindowSpec
     FontSpec pageFont; // the pages' font, set once they hold their controls
 };
 
-inline constexpr WindowSpec kWindowSpec {
-        "Figurama", "TabBook", 602, 388, {"System", 13, FontStyle::Regular},
-        "Figurama", {"Arial", 12, FontStyle::Regular}, "Pages", {"Arial", 13, FontStyle::Regular}};
+inline constexpr WindowSpec kWindowSpec{ "Figurama",
+                                         "TabBook",
+                                         602,
+                                         388,
+                                         { "System", 13, FontStyle::Regular },
+                                         "Figurama",
+                                         { "Arial", 12, FontStyle::Regular },
+                                         "Pages",
+                                         { "Arial", 13, FontStyle::Regular } };
 
 // The pages in the notebook's order.
 const std::vector<PageSpec> &pageTable();

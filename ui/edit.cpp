@@ -23,13 +23,9 @@ public:
 
 } // namespace
 
-Edit::Edit(QWidget *parent)
-    : Edit(QString(), parent)
-{
-}
+Edit::Edit(QWidget *parent) : Edit(QString(), parent) { }
 
-Edit::Edit(const QString &text, QWidget *parent)
-    : QLineEdit(text, parent)
+Edit::Edit(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 {
     setValidator(new OneLine(this));
 }

@@ -27,7 +27,7 @@ namespace {
 
 QSize sizeOf(const core::Figure &figure)
 {
-    return {std::max(figure.width, 1), std::max(figure.height, 1)};
+    return { std::max(figure.width, 1), std::max(figure.height, 1) };
 }
 
 } // namespace

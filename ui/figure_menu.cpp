@@ -33,13 +33,13 @@ struct ExportFilter
     int pngScale;
 };
 
-const ExportFilter kExportFilters[] {
-        {"SVG image (*.svg)", "svg", 1},
-        {"PDF document (*.pdf)", "pdf", 1},
-        {"PNG image (*.png)", "png", 1},
-        {"PNG image, 2\u00d7 size (*.png)", "png", 2},
-        {"PNG image, 4\u00d7 size (*.png)", "png", 4},
-        {"TikZ picture for LaTeX (*.tex)", "tex", 1},
+const ExportFilter kExportFilters[]{
+    { "SVG image (*.svg)", "svg", 1 },
+    { "PDF document (*.pdf)", "pdf", 1 },
+    { "PNG image (*.png)", "png", 1 },
+    { "PNG image, 2\u00d7 size (*.png)", "png", 2 },
+    { "PNG image, 4\u00d7 size (*.png)", "png", 4 },
+    { "TikZ picture for LaTeX (*.tex)", "tex", 1 },
 };
 
 QString filterText(const ExportFilter &filter)
@@ -80,11 +80,7 @@ void showThemeIcons(const QList<QAction *> &actions)
 class IconsOnFirstMenu : public QObject
 {
 public:
-    explicit IconsOnFirstMenu(QWidget *owner)
-        : QObject(owner)
-    {
-        owner->installEventFilter(this);
-    }
+    explicit IconsOnFirstMenu(QWidget *owner) : QObject(owner) { owner->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -118,7 +114,7 @@ void TTabBook::createFigureMenus()
     m_dialogs = &platformDialogs;
     m_exportFilter = filterText(kExportFilters[0]);
 
-    for (ui::TPaintBox *box : {PBTriangle, PBPoly, PBTriple}) {
+    for (ui::TPaintBox *box : { PBTriangle, PBPoly, PBTriple }) {
         box->setContextMenuPolicy(Qt::ActionsContextMenu);
         new IconsOnFirstMenu(box);
         setThemeIcon(figureAction(box, "CopyFigure", QStringLiteral("Copy Figure"),
@@ -149,7 +145,7 @@ void TTabBook::showMemoMenu(const QPoint &position)
 {
     // The memo's own menu (undo, cut, copy, paste, ...) with Print at its end.
     const std::unique_ptr<QMenu> menu(Memo1->createStandardContextMenu(position));
-    showThemeIcons({m_printMemo});
+    showThemeIcons({ m_printMemo });
     menu->addSeparator();
     menu->addAction(m_printMemo);
     menu->exec(Memo1->viewport()->mapToGlobal(position));

@@ -30,19 +30,19 @@ core::Font fromQFont(const QFont &font)
     // A font sized in points has the pixels of 96 per inch.
     const int pixels =
             font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
-    return {font.family().toStdString(), pixels, font.bold(), font.italic()};
+    return { font.family().toStdString(), pixels, font.bold(), font.italic() };
 }
 
 QColor toQColor(core::Colour colour)
 {
-    return {colour.red, colour.green, colour.blue};
+    return { colour.red, colour.green, colour.blue };
 }
 
 core::Colour fromQColor(const QColor &colour)
 {
     const QColor rgb = colour.toRgb();
-    return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
-            static_cast<std::uint8_t>(rgb.blue())};
+    return { static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+             static_cast<std::uint8_t>(rgb.blue()) };
 }
 
 void paintFigure(QPainter &painter, const core::Figure &figure)

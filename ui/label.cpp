@@ -11,9 +11,7 @@
 namespace ui {
 
 Label::Label(const QString &caption, Options options, QWidget *parent)
-    : QLabel(parent)
-    , m_caption(caption)
-    , m_options(options)
+    : QLabel(parent), m_caption(caption), m_options(options)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -56,8 +54,8 @@ void Label::fitToCaption()
     } else {
         const QString shown = text();
         // Without trailing spaces the whole text is the ink, measured once for both.
-        const qreal advance = inkLength(shown) == shown.size() ? inkAdvance()
-                                                                : metrics.horizontalAdvance(shown);
+        const qreal advance =
+                inkLength(shown) == shown.size() ? inkAdvance() : metrics.horizontalAdvance(shown);
         resize(static_cast<int>(std::ceil(advance)), static_cast<int>(std::ceil(metrics.height())));
     }
 }

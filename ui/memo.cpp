@@ -28,8 +28,7 @@ bool endsALine(QChar c)
 
 } // namespace
 
-Memo::Memo(QWidget *parent)
-    : QPlainTextEdit(parent)
+Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setFrameStyle(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -75,12 +75,13 @@ void MessageService::showError(QWidget *parent, const QString &message, const QS
 {
     const QString about =
             control.isEmpty() ? QString() : QStringLiteral("About the text in ") + control + u'.';
-    present(parent, {QMessageBox::Critical, QStringLiteral("Figurama"), message + u'.', about});
+    present(parent, { QMessageBox::Critical, QStringLiteral("Figurama"), message + u'.', about });
 }
 
 void MessageService::showInformation(QWidget *parent, const QString &message)
 {
-    present(parent, {QMessageBox::Information, QStringLiteral("Information"), message, QString()});
+    present(parent,
+            { QMessageBox::Information, QStringLiteral("Information"), message, QString() });
 }
 
 void MessageService::present(QWidget *parent, const MessageBoxContent &content)

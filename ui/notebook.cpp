@@ -6,9 +6,7 @@
 
 namespace ui {
 
-Notebook::Notebook(QWidget *parent)
-    : QWidget(parent)
-    , m_tabs(new TabRow(this))
+Notebook::Notebook(QWidget *parent) : QWidget(parent), m_tabs(new TabRow(this))
 {
     m_tabs->setObjectName(QStringLiteral("FiguramaTabs"));
     m_tabs->setDrawBase(false);

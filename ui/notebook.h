@@ -23,7 +23,7 @@ public:
     void setCurrentIndex(int index);
     TabRow *tabRow() const { return m_tabs; }
 
-    static constexpr QPoint kPageOrigin {5, 28};
+    static constexpr QPoint kPageOrigin{ 5, 28 };
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -11,10 +11,7 @@ template<typename Action>
 class OnExit
 {
 public:
-    explicit OnExit(Action action)
-        : m_action(std::move(action))
-    {
-    }
+    explicit OnExit(Action action) : m_action(std::move(action)) { }
     ~OnExit() { m_action(); }
 
     OnExit(const OnExit &) = delete;

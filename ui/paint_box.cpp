@@ -7,14 +7,15 @@
 namespace ui {
 
 TPaintBox::TPaintBox(QWidget *parent)
-    : QWidget(parent)
-    , m_color(parent ? parent->palette().color(QPalette::Button) : QColor(Qt::white))
+    : QWidget(parent),
+      m_color(parent ? parent->palette().color(QPalette::Button) : QColor(Qt::white))
 {
 }
 
 core::FigureStyle TPaintBox::figureStyle() const
 {
-    return {fromQFont(font()), fromQColor(m_color), fromQColor(palette().color(QPalette::Window))};
+    return { fromQFont(font()), fromQColor(m_color),
+             fromQColor(palette().color(QPalette::Window)) };
 }
 
 void TPaintBox::paintEvent(QPaintEvent *)

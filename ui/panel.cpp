@@ -6,8 +6,7 @@
 
 namespace ui {
 
-Panel::Panel(QWidget *parent)
-    : QWidget(parent)
+Panel::Panel(QWidget *parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
 }

@@ -29,7 +29,8 @@ std::string text(const QString &s)
 
 } // namespace
 
-void TTabBook::sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton, const QString &sent)
+void TTabBook::sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
+                          const QString &sent)
 {
     QStringList lines;
     for (const std::string &line : block)

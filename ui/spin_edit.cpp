@@ -17,10 +17,7 @@
 namespace ui {
 
 SpinEdit::SpinEdit(int minimum, int maximum, QWidget *parent)
-    : QAbstractSpinBox(parent)
-    , m_minimum(minimum)
-    , m_maximum(maximum)
-    , m_reportedValue(minimum)
+    : QAbstractSpinBox(parent), m_minimum(minimum), m_maximum(maximum), m_reportedValue(minimum)
 {
     setAccelerated(false);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);

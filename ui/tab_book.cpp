@@ -81,8 +81,7 @@ void take(Control *&member, const QHash<QString, QWidget *> &controls, const cha
 
 } // namespace
 
-TTabBook::TTabBook(QWidget *parent)
-    : QWidget(parent, ui::windowFlags())
+TTabBook::TTabBook(QWidget *parent) : QWidget(parent, ui::windowFlags())
 {
     ui::applyWindowLook(*this);
     // The window's size is its layout's. It is not fixed in the window manager's eyes, which
@@ -200,7 +199,7 @@ void TTabBook::connectEvents()
     // Page "Triangles".
     connect(BCalculate, &QPushButton::clicked, this,
             guarded(&TTabBook::BCalculateClick, BCalculate));
-    for (ui::Edit *edit : {EAngleA, EAngleB, EAngleC, ESidea, ESideb, ESidec})
+    for (ui::Edit *edit : { EAngleA, EAngleB, EAngleC, ESidea, ESideb, ESidec })
         connect(edit, &ui::Edit::exited, this, guarded(&TTabBook::BCalculateClick, edit));
     connect(CSoln2, &QCheckBox::toggled, this, guarded(&TTabBook::BCalculateClick, CSoln2));
     connect(DegRad, &QCheckBox::toggled, this, guarded(&TTabBook::BCalculateClick, DegRad));
@@ -234,7 +233,7 @@ void TTabBook::connectEvents()
     connect(BPlyToMemo, &QPushButton::clicked, this,
             guarded(&TTabBook::BPlyToMemoClick, BPlyToMemo));
     connect(BSaveAll, &QPushButton::clicked, this, guarded(&TTabBook::BSaveAllClick, BSaveAll));
-    for (QPushButton *saveBitmap : {BPrint, Button1, Button2})
+    for (QPushButton *saveBitmap : { BPrint, Button1, Button2 })
         connect(saveBitmap, &QPushButton::clicked, this,
                 guarded(&TTabBook::BPrintClick, saveBitmap));
     // A paste the memo refuses ends in the standard error box, as any failed action does.
@@ -247,7 +246,7 @@ void TTabBook::connectEvents()
         ui::pressOnEnter(button);
 
     // The drawings' context menus, and the memo's Print in its own.
-    for (ui::TPaintBox *box : {PBTriangle, PBPoly, PBTriple}) {
+    for (ui::TPaintBox *box : { PBTriangle, PBPoly, PBTriple }) {
         const auto action = [box](const char *name) {
             return box->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
         };
@@ -266,11 +265,11 @@ void TTabBook::connectEvents()
 void TTabBook::connectKeys()
 {
     // The pages change from anywhere in the window, as in any tabbed window of the desktop.
-    const std::pair<QKeySequence, int> pageKeys[] {
-            {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-            {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-            {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    const std::pair<QKeySequence, int> pageKeys[]{
+        { QKeySequence(Qt::CTRL | Qt::Key_Tab), 1 },
+        { QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1 },
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1 },
+        { QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1 },
     };
     for (const auto &[key, delta] : pageKeys) {
         auto *shortcut = new QShortcut(key, this);
@@ -287,24 +286,24 @@ void TTabBook::connectKeys()
     // Buttons and check boxes outside the Tab order have a key of their own, and so have the
     // others; a key works only while its page shows (a hidden widget's shortcut does not fire)
     // and leaves the focus where it is.
-    const std::pair<QAbstractButton *, QKeySequence> buttonKeys[] {
-            // Triangles.
-            {BCalculate, QKeySequence(Qt::ALT | Qt::Key_C)},
-            {BReset, QKeySequence(Qt::ALT | Qt::Key_R)},
-            {DegRad, QKeySequence(Qt::ALT | Qt::Key_D)},
-            {CSoln2, QKeySequence(Qt::ALT | Qt::Key_2)},
-            {BTriToMemo, QKeySequence(Qt::ALT | Qt::Key_S)},
-            {BPrint, QKeySequence(Qt::ALT | Qt::Key_B)},
-            // Polygons.
-            {FlagIn, QKeySequence(Qt::ALT | Qt::Key_I)},
-            {FlagOut, QKeySequence(Qt::ALT | Qt::Key_O)},
-            {BPlyToMemo, QKeySequence(Qt::ALT | Qt::Key_S)},
-            {Button1, QKeySequence(Qt::ALT | Qt::Key_B)},
-            // Pyth. Triples.
-            {BPythToMemo, QKeySequence(Qt::ALT | Qt::Key_S)},
-            {Button2, QKeySequence(Qt::ALT | Qt::Key_B)},
-            // Save Text.
-            {BSaveAll, QKeySequence(Qt::ALT | Qt::Key_S)},
+    const std::pair<QAbstractButton *, QKeySequence> buttonKeys[]{
+        // Triangles.
+        { BCalculate, QKeySequence(Qt::ALT | Qt::Key_C) },
+        { BReset, QKeySequence(Qt::ALT | Qt::Key_R) },
+        { DegRad, QKeySequence(Qt::ALT | Qt::Key_D) },
+        { CSoln2, QKeySequence(Qt::ALT | Qt::Key_2) },
+        { BTriToMemo, QKeySequence(Qt::ALT | Qt::Key_S) },
+        { BPrint, QKeySequence(Qt::ALT | Qt::Key_B) },
+        // Polygons.
+        { FlagIn, QKeySequence(Qt::ALT | Qt::Key_I) },
+        { FlagOut, QKeySequence(Qt::ALT | Qt::Key_O) },
+        { BPlyToMemo, QKeySequence(Qt::ALT | Qt::Key_S) },
+        { Button1, QKeySequence(Qt::ALT | Qt::Key_B) },
+        // Pyth. Triples.
+        { BPythToMemo, QKeySequence(Qt::ALT | Qt::Key_S) },
+        { Button2, QKeySequence(Qt::ALT | Qt::Key_B) },
+        // Save Text.
+        { BSaveAll, QKeySequence(Qt::ALT | Qt::Key_S) },
     };
     for (const auto &[control, key] : buttonKeys) {
         auto *shortcut = new QShortcut(key, control);

@@ -57,7 +57,7 @@ public:
     explicit TTabBook(QWidget *parent = nullptr);
     ~TTabBook() override;
 
-    static constexpr QSize kClientSize {ui::kWindowSpec.width, ui::kWindowSpec.height};
+    static constexpr QSize kClientSize{ ui::kWindowSpec.width, ui::kWindowSpec.height };
 
     // Boxes go through this service; a test installs its own. The window does not own it.
     void setMessageService(ui::MessageService *service) { m_guard.setMessageService(service); }
@@ -262,7 +262,7 @@ private:
     void sendToMemo(const std::vector<std::string> &block, QPushButton *sendButton,
                     const QString &sent);
 
-    ui::ActionGuard m_guard {this};
+    ui::ActionGuard m_guard{ this };
     ui::Announcer *m_announcer = nullptr;
     ui::DialogService *m_dialogs;
     QAction *m_printMemo = nullptr;
@@ -276,5 +276,5 @@ private:
     polygon::UpdateRecord m_polygonRecord;
     pythagoras::UpdateRecord m_tripleRecord;
     std::array<QPointer<ui::WorkingWindow>, 3> m_workingWindows;
-    std::array<bool, 3> m_workingChanged {};
+    std::array<bool, 3> m_workingChanged{};
 };

@@ -34,7 +34,7 @@ TriangleReport triangleReport(const std::string &status, const triangle::Values 
 
 Lines triangleBlock(const TriangleReport &r)
 {
-    Lines lines {kBlockBorder, "Triangle solver", r.status};
+    Lines lines{ kBlockBorder, "Triangle solver", r.status };
     std::string sides = "Side a = " + core::roundedText(r.sideA, 3);
     sides += ", Side b = " + core::roundedText(r.sideB, 3);
     sides += ", Side c = " + core::roundedText(r.sideC, 3);
@@ -50,10 +50,10 @@ Lines triangleBlock(const TriangleReport &r)
 Lines tripleBlock(const std::string &u, const std::string &v, double twoUV, double diffSquares,
                   double sumSquares)
 {
-    return {kBlockBorder, "Pythagorean Triple Generator", "u = " + u + ",  v = " + v,
-            core::NumberText(twoUV) + ", " + core::NumberText(diffSquares) + ", "
-                    + core::NumberText(sumSquares),
-            kBlockBorder};
+    return { kBlockBorder, "Pythagorean Triple Generator", "u = " + u + ",  v = " + v,
+             core::NumberText(twoUV) + ", " + core::NumberText(diffSquares) + ", "
+                     + core::NumberText(sumSquares),
+             kBlockBorder };
 }
 
 PolygonReport polygonReport(const polygon::Captions &captions, const std::string &sides,
@@ -78,17 +78,17 @@ PolygonReport polygonReport(const polygon::Captions &captions, const std::string
 
 Lines polygonBlock(const PolygonReport &r)
 {
-    return {kBlockBorder,
-            "Polygon Creator",
-            r.name + ",  (" + r.sides + " sides)",
-            r.exteriorAngle,
-            r.interiorAngle,
-            r.angleSum,
-            "The length of each side was set = " + r.length + ",   " + r.area,
-            r.outerRadius + "  " + r.outerArea,
-            r.innerRadius + "  " + r.innerArea,
-            "Pi:  " + r.upperBound + "  " + r.lowerBound,
-            kBlockBorder};
+    return { kBlockBorder,
+             "Polygon Creator",
+             r.name + ",  (" + r.sides + " sides)",
+             r.exteriorAngle,
+             r.interiorAngle,
+             r.angleSum,
+             "The length of each side was set = " + r.length + ",   " + r.area,
+             r.outerRadius + "  " + r.outerArea,
+             r.innerRadius + "  " + r.innerArea,
+             "Pi:  " + r.upperBound + "  " + r.lowerBound,
+             kBlockBorder };
 }
 
 } // namespace ui

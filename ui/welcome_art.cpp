@@ -60,7 +60,7 @@ void drawWelcomePicture(QPainter &painter)
     painter.setFont(makeFont(QStringLiteral("Arial"), 13, true));
 
     // A triangle solved from three of its parts.
-    const QPolygonF triangle({QPointF(22, 250), QPointF(128, 250), QPointF(58, 150)});
+    const QPolygonF triangle({ QPointF(22, 250), QPointF(128, 250), QPointF(58, 150) });
     drawFigure(painter, triangle, QColor(255, 209, 102, 150));
     drawLabel(painter, QPointF(14, 262), QStringLiteral("C"));
     drawLabel(painter, QPointF(138, 262), QStringLiteral("A"));
@@ -86,12 +86,12 @@ void drawWelcomePicture(QPainter &painter)
     const QPointF rightAngle(282, 250);
     const double unit = 23;
     const QPolygonF right(
-            {rightAngle, rightAngle + QPointF(4 * unit, 0), rightAngle + QPointF(0, -3 * unit)});
+            { rightAngle, rightAngle + QPointF(4 * unit, 0), rightAngle + QPointF(0, -3 * unit) });
     drawFigure(painter, right, QColor(6, 214, 160, 150));
     painter.setPen(QPen(Qt::white, 1.5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(QPolygonF({rightAngle + QPointF(0, -12), rightAngle + QPointF(12, -12),
-                                    rightAngle + QPointF(12, 0)}));
+    painter.drawPolyline(QPolygonF({ rightAngle + QPointF(0, -12), rightAngle + QPointF(12, -12),
+                                     rightAngle + QPointF(12, 0) }));
     drawLabel(painter, rightAngle + QPointF(-14, -1.5 * unit), QStringLiteral("3"));
     drawLabel(painter, rightAngle + QPointF(2 * unit, 13), QStringLiteral("4"));
     drawLabel(painter, rightAngle + QPointF(2 * unit + 14, -1.5 * unit - 12), QStringLiteral("5"));

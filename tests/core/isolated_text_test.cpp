@@ -34,19 +34,19 @@ TEST_P(IsolatedTextTest, SetsApartOnlyTextThatSteersDirection)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, IsolatedTextTest,
-        testing::Values(IsolateCase {"Plain", "12a", "12a"}, IsolateCase {"Empty", "", ""},
-                        IsolateCase {"OtherScriptsAndMarkup", "<b>\u05d0\u0661</b>&lt;\u00e9",
-                                     "<b>\u05d0\u0661</b>&lt;\u00e9"},
-                        IsolateCase {"RightToLeftOverride", "\u202e12a", FSI "\u202e12a" PDI},
-                        IsolateCase {"EveryEmbeddingAndOverride", "\u202a\u202b\u202c\u202d",
-                                     FSI "\u202a\u202b\u202c\u202d" PDI},
-                        IsolateCase {"Marks", "a\u200eb\u200fc\u061c",
-                                     FSI "a\u200eb\u200fc\u061c" PDI},
-                        IsolateCase {"BalancedIsolate", "\u2067ab\u2069", FSI "\u2067ab\u2069" PDI},
-                        IsolateCase {"OpenIsolatesClosed", "\u2066a\u2067b",
-                                     FSI "\u2066a\u2067b" PDI PDI PDI},
-                        IsolateCase {"StrayCloseLeftOut", "a\u2069\u202eb", FSI "a\u202eb" PDI},
-                        IsolateCase {"StrayByteKept", "\xff\u202e", FSI "\xff\u202e" PDI}),
+        testing::Values(
+                IsolateCase{ "Plain", "12a", "12a" }, IsolateCase{ "Empty", "", "" },
+                IsolateCase{ "OtherScriptsAndMarkup", "<b>\u05d0\u0661</b>&lt;\u00e9",
+                             "<b>\u05d0\u0661</b>&lt;\u00e9" },
+                IsolateCase{ "RightToLeftOverride", "\u202e12a", FSI "\u202e12a" PDI },
+                IsolateCase{ "EveryEmbeddingAndOverride", "\u202a\u202b\u202c\u202d",
+                             FSI "\u202a\u202b\u202c\u202d" PDI },
+                IsolateCase{ "Marks", "a\u200eb\u200fc\u061c", FSI "a\u200eb\u200fc\u061c" PDI },
+                IsolateCase{ "BalancedIsolate", "\u2067ab\u2069", FSI "\u2067ab\u2069" PDI },
+                IsolateCase{ "OpenIsolatesClosed", "\u2066a\u2067b",
+                             FSI "\u2066a\u2067b" PDI PDI PDI },
+                IsolateCase{ "StrayCloseLeftOut", "a\u2069\u202eb", FSI "a\u202eb" PDI },
+                IsolateCase{ "StrayByteKept", "\xff\u202e", FSI "\xff\u202e" PDI }),
         [](const testing::TestParamInfo<IsolateCase> &info) { return info.param.name; });
 
 TEST(IsolatedText, IsWhatTheParsersMessagesQuote)

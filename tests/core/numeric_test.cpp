@@ -59,16 +59,16 @@ TEST_P(RoundToDecimalsTest, Rounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundToDecimalsTest,
-                         testing::Values(RoundCase {"HalfDownToEven", 0.125, 2, 0.12},
-                                         RoundCase {"HalfUpToEven", 0.375, 2, 0.38},
-                                         RoundCase {"TwoPointFive", 2.5, 0, 2},
-                                         RoundCase {"MinusTwoPointFive", -2.5, 0, -2},
-                                         RoundCase {"ThreePointFive", 3.5, 0, 4},
-                                         RoundCase {"TinyNegativeIsPlainZero", -0.0001, 3, 0},
-                                         RoundCase {"LargestWithThreeDecimals", 2147483, 3,
-                                                    2147483},
-                                         RoundCase {"AngleInDegrees", 128.571428571, 2, 128.57},
-                                         RoundCase {"Radians", 0.6435011087932844, 3, 0.644}),
+                         testing::Values(RoundCase{ "HalfDownToEven", 0.125, 2, 0.12 },
+                                         RoundCase{ "HalfUpToEven", 0.375, 2, 0.38 },
+                                         RoundCase{ "TwoPointFive", 2.5, 0, 2 },
+                                         RoundCase{ "MinusTwoPointFive", -2.5, 0, -2 },
+                                         RoundCase{ "ThreePointFive", 3.5, 0, 4 },
+                                         RoundCase{ "TinyNegativeIsPlainZero", -0.0001, 3, 0 },
+                                         RoundCase{ "LargestWithThreeDecimals", 2147483, 3,
+                                                    2147483 },
+                                         RoundCase{ "AngleInDegrees", 128.571428571, 2, 128.57 },
+                                         RoundCase{ "Radians", 0.6435011087932844, 3, 0.644 }),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RoundToDecimals, FailsBeyondThe32BitRange)
@@ -90,12 +90,12 @@ TEST(RoundToDecimals, InRangeTellsWhetherRoundingSucceeds)
         bool inRange;
     };
     const Row rows[] = {
-            {21474836.47, 2, true},   {21474836.48, 2, false},
-            {-21474836.48, 2, true},  {-21474836.49, 2, false},
-            {2147483, 3, true},       {2147484, 3, false},
-            {-2147483.649, 3, false}, {0, 2, true},
-            {1e300, 2, false},        {0.5, 400, false}, // Power(10, 400) overflows
-            {0.5, -400, false}, // Power(10, -400) is zero, and 0 / 0 is invalid
+        { 21474836.47, 2, true },   { 21474836.48, 2, false },
+        { -21474836.48, 2, true },  { -21474836.49, 2, false },
+        { 2147483, 3, true },       { 2147484, 3, false },
+        { -2147483.649, 3, false }, { 0, 2, true },
+        { 1e300, 2, false },        { 0.5, 400, false }, // Power(10, 400) overflows
+        { 0.5, -400, false }, // Power(10, -400) is zero, and 0 / 0 is invalid
     };
     for (const Row &row : rows) {
         EXPECT_EQ(roundToDecimalsInRange(row.x, row.decimals), row.inRange)
@@ -165,26 +165,26 @@ TEST_P(FaultTest, RaisesItsMessage)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, FaultTest,
-        testing::Values(FaultCase {"ArcSinOfMinusOne", [] { ArcSin(-1); },
-                                   "Floating point division by zero"},
-                        FaultCase {"ArcSinBeyondOne", [] { ArcSin(1.5); },
-                                   "Invalid floating point operation"},
-                        FaultCase {"ArcCosBeyondMinusOne", [] { ArcCos(-1.0000001); },
-                                   "Invalid floating point operation"},
-                        FaultCase {"SineRuleOverAZeroAngle", [] { SineRuleSide(1, 0, 1); },
-                                   "Floating point division by zero"},
-                        FaultCase {"SineRuleAngleBeyondOne",
+        testing::Values(FaultCase{ "ArcSinOfMinusOne", [] { ArcSin(-1); },
+                                   "Floating point division by zero" },
+                        FaultCase{ "ArcSinBeyondOne", [] { ArcSin(1.5); },
+                                   "Invalid floating point operation" },
+                        FaultCase{ "ArcCosBeyondMinusOne", [] { ArcCos(-1.0000001); },
+                                   "Invalid floating point operation" },
+                        FaultCase{ "SineRuleOverAZeroAngle", [] { SineRuleSide(1, 0, 1); },
+                                   "Floating point division by zero" },
+                        FaultCase{ "SineRuleAngleBeyondOne",
                                    [] { SineRuleAngle(1, PiValue / 2, 2); },
-                                   "Invalid floating point operation"},
-                        FaultCase {"ZeroOverZero", [] { divide(0, 0); },
-                                   "Invalid floating point operation"},
-                        FaultCase {"RootOfNegative", [] { squareRoot(-1e-300L); },
-                                   "Invalid floating point operation"},
-                        FaultCase {"StoreBeyondDouble", [] { storeDouble(1e309L); },
-                                   "Floating point overflow"},
-                        FaultCase {"LawOfCosinesBeyondDouble",
+                                   "Invalid floating point operation" },
+                        FaultCase{ "ZeroOverZero", [] { divide(0, 0); },
+                                   "Invalid floating point operation" },
+                        FaultCase{ "RootOfNegative", [] { squareRoot(-1e-300L); },
+                                   "Invalid floating point operation" },
+                        FaultCase{ "StoreBeyondDouble", [] { storeDouble(1e309L); },
+                                   "Floating point overflow" },
+                        FaultCase{ "LawOfCosinesBeyondDouble",
                                    [] { CosineRuleSide(1e308, 1e308, 3); },
-                                   "Floating point overflow"}),
+                                   "Floating point overflow" }),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TriangleLaws, RightTriangle)

@@ -63,7 +63,7 @@ std::string numberMismatch(const std::string &text)
         return {};
     char value[64];
     std::snprintf(value, sizeof value, "%.17g", expected.value);
-    const char *kinds[] = {"the value ", "a conversion error", "an overflow"};
+    const char *kinds[] = { "the value ", "a conversion error", "an overflow" };
     return "ParseNumber gave " + (got.empty() ? "the expected" : got) + ", TryParseNumber "
             + (tryAgrees ? "agreed" : "did not") + "; expected "
             + kinds[static_cast<int>(expected.kind)]

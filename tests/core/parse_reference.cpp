@@ -49,17 +49,17 @@ enum State {
 
 // kNext[state][class], the classes in the order Space, Sign, Digit, Separator, ExponentMark,
 // Other.
-constexpr std::array<std::array<State, ClassCount>, StateCount> kNext {{
-        {{Start, AfterSign, WholeDigits, FractionDigits, Reject, Reject}}, // Start
-        {{Reject, Reject, WholeDigits, FractionDigits, Reject, Reject}}, // AfterSign
-        {{Trailing, Reject, WholeDigits, FractionDigits, AfterMark, Reject}}, // WholeDigits
-        {{Trailing, Reject, FractionDigits, Reject, AfterMark, Reject}}, // FractionDigits
-        {{Reject, AfterExponentSign, ExponentDigits, Reject, Reject, Reject}}, // AfterMark
-        {{Reject, Reject, ExponentDigits, Reject, Reject, Reject}}, // AfterExponentSign
-        {{Trailing, Reject, ExponentDigits, Reject, Reject, Reject}}, // ExponentDigits
-        {{Trailing, Reject, Reject, Reject, Reject, Reject}}, // Trailing
-        {{Reject, Reject, Reject, Reject, Reject, Reject}}, // Reject
-}};
+constexpr std::array<std::array<State, ClassCount>, StateCount> kNext{ {
+        { { Start, AfterSign, WholeDigits, FractionDigits, Reject, Reject } }, // Start
+        { { Reject, Reject, WholeDigits, FractionDigits, Reject, Reject } }, // AfterSign
+        { { Trailing, Reject, WholeDigits, FractionDigits, AfterMark, Reject } }, // WholeDigits
+        { { Trailing, Reject, FractionDigits, Reject, AfterMark, Reject } }, // FractionDigits
+        { { Reject, AfterExponentSign, ExponentDigits, Reject, Reject, Reject } }, // AfterMark
+        { { Reject, Reject, ExponentDigits, Reject, Reject, Reject } }, // AfterExponentSign
+        { { Trailing, Reject, ExponentDigits, Reject, Reject, Reject } }, // ExponentDigits
+        { { Trailing, Reject, Reject, Reject, Reject, Reject } }, // Trailing
+        { { Reject, Reject, Reject, Reject, Reject, Reject } }, // Reject
+} };
 
 bool accepting(State s)
 {
@@ -115,7 +115,7 @@ NumberOutcome number(std::string_view text, std::string_view separator)
         at += width;
     }
     if (!accepting(state))
-        return {NumberOutcome::Kind::NotANumber};
+        return { NumberOutcome::Kind::NotANumber };
 
     // A lone separator stands for 0. An exponent of more than seven digits (after its leading
     // zeros) puts any mantissa of at most 63 digits far beyond both ranges, one way or the other.
@@ -128,11 +128,11 @@ NumberOutcome number(std::string_view text, std::string_view separator)
 
     const double d = strtod_l(c.c_str(), nullptr, cLocale());
     if (!std::isinf(d))
-        return {NumberOutcome::Kind::Value, d};
+        return { NumberOutcome::Kind::Value, d };
     const long double wide = strtold_l(c.c_str(), nullptr, cLocale());
     if (std::isinf(wide))
-        return {NumberOutcome::Kind::NotANumber};
-    return {NumberOutcome::Kind::Overflow};
+        return { NumberOutcome::Kind::NotANumber };
+    return { NumberOutcome::Kind::Overflow };
 }
 
 std::optional<std::int32_t> integer(std::string_view text)

@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    static const char *const kSeparators[] = {".", ",", "\xd9\xab"};
+    static const char *const kSeparators[] = { ".", ",", "\xd9\xab" };
     core::setDecimalSeparator(kSeparators[data[0] % 3]);
     const std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
     for (const std::string &mismatch :
-         {reference::numberMismatch(text), reference::integerMismatch(text)}) {
+         { reference::numberMismatch(text), reference::integerMismatch(text) }) {
         if (!mismatch.empty()) {
             std::fprintf(stderr, "\"%s\" with separator \"%s\": %s\n",
                          reference::escaped(text).c_str(),

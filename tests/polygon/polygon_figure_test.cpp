@@ -75,21 +75,27 @@ TEST_P(OutlineTest, PointsInOrder)
 // the pen stands; the last closes the outline.
 INSTANTIATE_TEST_SUITE_P(
         Designed, OutlineTest,
-        testing::Values(
-                OutlineCase {"Square",
-                             "4",
-                             {{205, 73}, {205, 73}, {77, 73}, {77, 201}, {205, 201}, {205, 73}}},
-                OutlineCase {"Pentagon",
-                             "5",
-                             {{141, 46},
-                              {141, 46},
-                              {54, 109},
-                              {88, 211},
-                              {194, 211},
-                              {228, 109},
-                              {141, 46}}},
-                OutlineCase {"OneSide", "1", {{141, 46}, {141, 46}, {141, 46}}},
-                OutlineCase {"TwoSides", "2", {{232, 137}, {232, 137}, {50, 137}, {232, 137}}}),
+        testing::Values(OutlineCase{ "Square",
+                                     "4",
+                                     { { 205, 73 },
+                                       { 205, 73 },
+                                       { 77, 73 },
+                                       { 77, 201 },
+                                       { 205, 201 },
+                                       { 205, 73 } } },
+                        OutlineCase{ "Pentagon",
+                                     "5",
+                                     { { 141, 46 },
+                                       { 141, 46 },
+                                       { 54, 109 },
+                                       { 88, 211 },
+                                       { 194, 211 },
+                                       { 228, 109 },
+                                       { 141, 46 } } },
+                        OutlineCase{ "OneSide", "1", { { 141, 46 }, { 141, 46 }, { 141, 46 } } },
+                        OutlineCase{ "TwoSides",
+                                     "2",
+                                     { { 232, 137 }, { 232, 137 }, { 50, 137 }, { 232, 137 } } }),
         [](const auto &info) { return std::string(info.param.name); });
 
 // The lower corners lie 45.5 pixels below the centre, up to the last bits of the angles:
@@ -98,15 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PolygonFigure, TriangleWithACornerAtTheTop)
 {
     EXPECT_EQ(pathsOf("3", kWidth, kHeight, false, false).polygon,
-              (Path {{141, 46}, {141, 46}, {62, 182}, {220, 183}, {141, 46}}));
+              (Path{ { 141, 46 }, { 141, 46 }, { 62, 182 }, { 220, 183 }, { 141, 46 } }));
 }
 
 TEST(PolygonFigure, TheLargestPolygonClosesAfterAThousandLines)
 {
     const Path path = pathsOf("999", kWidth, kHeight, false, false).polygon;
     ASSERT_EQ(path.size(), 1001u);
-    EXPECT_EQ(path.front(), (Point {141, 46}));
-    EXPECT_EQ(path.back(), (Point {141, 46})) << "the accumulated angle comes round again";
+    EXPECT_EQ(path.front(), (Point{ 141, 46 }));
+    EXPECT_EQ(path.back(), (Point{ 141, 46 })) << "the accumulated angle comes round again";
 }
 
 // Both circles start at angle 0 on the right and run 64 points, from t = 0 by additions of
@@ -117,20 +123,20 @@ TEST(PolygonFigure, CirclesHave64PointsTheLastJustBelow6Point3)
     const double innerRadius = std::cos(3.14159265358979 / 4) * 91;
     ASSERT_NEAR(innerRadius, 64.35, 0.005);
     for (const auto &[path, radius] :
-         {std::pair {figure.circumscribed, 91.0}, std::pair {figure.inscribed, innerRadius}}) {
+         { std::pair{ figure.circumscribed, 91.0 }, std::pair{ figure.inscribed, innerRadius } }) {
         ASSERT_EQ(path.size(), 65u) << radius;
-        EXPECT_EQ(path[0], (Point {141 + static_cast<int>(std::lround(radius)), 137}));
+        EXPECT_EQ(path[0], (Point{ 141 + static_cast<int>(std::lround(radius)), 137 }));
         for (int k = 0; k < 64; ++k) {
             const double t = k < 63 ? k / 10.0 : 6.3 - 1e-12;
-            const Point expected {141 + static_cast<int>(std::lround(std::cos(t) * radius)),
-                                  137 - static_cast<int>(std::lround(std::sin(t) * radius))};
+            const Point expected{ 141 + static_cast<int>(std::lround(std::cos(t) * radius)),
+                                  137 - static_cast<int>(std::lround(std::sin(t) * radius)) };
             EXPECT_EQ(path[k + 1], expected) << "point " << k << " of radius " << radius;
         }
     }
-    EXPECT_EQ(figure.circumscribed[0], (Point {232, 137}));
-    EXPECT_EQ(figure.inscribed[0], (Point {205, 137}));
-    EXPECT_EQ(figure.circumscribed[63], (Point {232, 145})) << "t = 6.2";
-    EXPECT_EQ(figure.circumscribed[64], (Point {232, 135})) << "t just below 6.3";
+    EXPECT_EQ(figure.circumscribed[0], (Point{ 232, 137 }));
+    EXPECT_EQ(figure.inscribed[0], (Point{ 205, 137 }));
+    EXPECT_EQ(figure.circumscribed[63], (Point{ 232, 145 })) << "t = 6.2";
+    EXPECT_EQ(figure.circumscribed[64], (Point{ 232, 135 })) << "t just below 6.3";
 }
 
 TEST(PolygonFigure, EachCircleOnlyWhenItsFlagIsSet)
@@ -142,19 +148,19 @@ TEST(PolygonFigure, EachCircleOnlyWhenItsFlagIsSet)
             xs.push_back(path.front().x);
         return xs;
     };
-    EXPECT_EQ(starts(false, false), (std::vector<int> {205}));
-    EXPECT_EQ(starts(true, false), (std::vector<int> {205, 232}));
-    EXPECT_EQ(starts(false, true), (std::vector<int> {205, 205}));
-    EXPECT_EQ(starts(true, true), (std::vector<int> {205, 232, 205}));
+    EXPECT_EQ(starts(false, false), (std::vector<int>{ 205 }));
+    EXPECT_EQ(starts(true, false), (std::vector<int>{ 205, 232 }));
+    EXPECT_EQ(starts(false, true), (std::vector<int>{ 205, 205 }));
+    EXPECT_EQ(starts(true, true), (std::vector<int>{ 205, 232, 205 }));
 }
 
 // The size follows the height alone: centre (w / 2, h / 2), corners h / 3 from it.
 TEST(PolygonFigure, OtherPaintBoxSizes)
 {
-    EXPECT_EQ(pathsOf("4", 100, 60, false, false).polygon.front(), (Point {64, 16}));
-    EXPECT_EQ(pathsOf("4", 50, 300, false, false).polygon.front(), (Point {96, 79}))
+    EXPECT_EQ(pathsOf("4", 100, 60, false, false).polygon.front(), (Point{ 64, 16 }));
+    EXPECT_EQ(pathsOf("4", 50, 300, false, false).polygon.front(), (Point{ 96, 79 }))
             << "width does not limit the size";
-    EXPECT_EQ(pathsOf("4", 101, 61, true, false).circumscribed.front(), (Point {70, 30}));
+    EXPECT_EQ(pathsOf("4", 101, 61, true, false).circumscribed.front(), (Point{ 70, 30 }));
 }
 
 class NothingDrawnTest : public testing::TestWithParam<const char *>
@@ -181,7 +187,7 @@ TEST(PolygonFigure, AFractionalCountIsDrawnAsRead)
     // 1.5 counts as odd and rounds to 2: a move and three lines, the first to the top.
     const Path path = pathsOf("1.5", kWidth, kHeight, false, false).polygon;
     ASSERT_EQ(path.size(), 4u);
-    EXPECT_EQ(path[0], (Point {141, 46}));
+    EXPECT_EQ(path[0], (Point{ 141, 46 }));
     EXPECT_EQ(pathsOf("0.4", kWidth, kHeight, false, false).polygon.size(), 2u)
             << "rounds to no sides: the move and the one line to where the pen stands";
     EXPECT_EQ(pathsOf(" 4", kWidth, kHeight, false, false).polygon.size(), 6u)
@@ -213,23 +219,23 @@ TEST_P(DescriptionTest, NamesTheShapeAndItsCircles)
     EXPECT_EQ(polygon::figureDescription(c.count, c.circumscribed, c.inscribed), c.description);
 }
 
-const DescriptionCase kDescriptionCases[] {
-        {"Triangle", "3", false, false, "TRIANGLE, a regular polygon of 3 sides"},
-        {"BothCircles", "7", true, true,
-         "HEPTAGON, a regular polygon of 7 sides, with its inscribed and circumscribed circles"},
-        {"InscribedOnly", "4", false, true,
-         "SQUARE, a regular polygon of 4 sides, with its inscribed circle"},
-        {"CircumscribedOnly", "120", true, false,
-         "HECTOICOSIGON, a regular polygon of 120 sides, with its circumscribed circle"},
-        {"Largest", "999", false, false, "999-GON, a regular polygon of 999 sides"},
-        {"OneSide", "1", false, false, "POINT: 1 side makes no polygon, drawn as a dot"},
-        {"TwoSides", "2", true, false,
-         "LINE: 2 sides make no polygon, drawn as a line, with its circumscribed circle"},
-        {"Fraction", "3.5", false, false, "An open figure for 3.5 sides, which is no whole number"},
-        {"NoNumber", "-", true, true, "Nothing drawn: enter a number of sides from 3 to 999"},
-        {"Zero", "0", false, false, "Nothing drawn: enter a number of sides from 3 to 999"},
-        {"AboveTheMost", "1000", false, false,
-         "Nothing drawn: enter a number of sides from 3 to 999"},
+const DescriptionCase kDescriptionCases[]{
+    { "Triangle", "3", false, false, "TRIANGLE, a regular polygon of 3 sides" },
+    { "BothCircles", "7", true, true,
+      "HEPTAGON, a regular polygon of 7 sides, with its inscribed and circumscribed circles" },
+    { "InscribedOnly", "4", false, true,
+      "SQUARE, a regular polygon of 4 sides, with its inscribed circle" },
+    { "CircumscribedOnly", "120", true, false,
+      "HECTOICOSIGON, a regular polygon of 120 sides, with its circumscribed circle" },
+    { "Largest", "999", false, false, "999-GON, a regular polygon of 999 sides" },
+    { "OneSide", "1", false, false, "POINT: 1 side makes no polygon, drawn as a dot" },
+    { "TwoSides", "2", true, false,
+      "LINE: 2 sides make no polygon, drawn as a line, with its circumscribed circle" },
+    { "Fraction", "3.5", false, false, "An open figure for 3.5 sides, which is no whole number" },
+    { "NoNumber", "-", true, true, "Nothing drawn: enter a number of sides from 3 to 999" },
+    { "Zero", "0", false, false, "Nothing drawn: enter a number of sides from 3 to 999" },
+    { "AboveTheMost", "1000", false, false,
+      "Nothing drawn: enter a number of sides from 3 to 999" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, DescriptionTest, testing::ValuesIn(kDescriptionCases),

@@ -48,41 +48,41 @@ TEST_P(WorkedValuesTest, EveryCaption)
 INSTANTIATE_TEST_SUITE_P(
         Table, WorkedValuesTest,
         testing::Values(
-                WorkedCase {"Triangle_3x1",
+                WorkedCase{ "Triangle_3x1",
                             3,
                             1,
-                            {"Interior angle = 60 degrees", "Exterior angle = 120 degrees",
-                             "Sum of interior angles = 180 degrees", "Upper Bound = 5.19615",
-                             "Lower Bound = 2.59808", "Radius, Outer Circle = 0.577",
-                             "Area, Outer Circle   = 1.047", "Radius, Inner Circle = 0.289",
-                             "Area, Inner Circle   = 0.262", "Area of polygon = 0.433",
-                             "TRIANGLE"}},
-                WorkedCase {"Square_4x2",
+                            { "Interior angle = 60 degrees", "Exterior angle = 120 degrees",
+                              "Sum of interior angles = 180 degrees", "Upper Bound = 5.19615",
+                              "Lower Bound = 2.59808", "Radius, Outer Circle = 0.577",
+                              "Area, Outer Circle   = 1.047", "Radius, Inner Circle = 0.289",
+                              "Area, Inner Circle   = 0.262", "Area of polygon = 0.433",
+                              "TRIANGLE" } },
+                WorkedCase{ "Square_4x2",
                             4,
                             2,
-                            {"Interior angle = 90 degrees", "Exterior angle = 90 degrees",
-                             "Sum of interior angles = 360 degrees", "Upper Bound = 4",
-                             "Lower Bound = 2.82843", "Radius, Outer Circle = 1.414",
-                             "Area, Outer Circle   = 6.283", "Radius, Inner Circle = 1",
-                             "Area, Inner Circle   = 3.142", "Area of polygon = 4", "SQUARE"}},
-                WorkedCase {"Heptagon_7x1",
+                            { "Interior angle = 90 degrees", "Exterior angle = 90 degrees",
+                              "Sum of interior angles = 360 degrees", "Upper Bound = 4",
+                              "Lower Bound = 2.82843", "Radius, Outer Circle = 1.414",
+                              "Area, Outer Circle   = 6.283", "Radius, Inner Circle = 1",
+                              "Area, Inner Circle   = 3.142", "Area of polygon = 4", "SQUARE" } },
+                WorkedCase{ "Heptagon_7x1",
                             7,
                             1,
-                            {"Interior angle = 128.57 degrees", "Exterior angle = 51.43 degrees",
-                             "Sum of interior angles = 900 degrees", "Upper Bound = 3.37102",
-                             "Lower Bound = 3.03719", "Radius, Outer Circle = 1.152",
-                             "Area, Outer Circle   = 4.172", "Radius, Inner Circle = 1.038",
-                             "Area, Inner Circle   = 3.387", "Area of polygon = 3.6339",
-                             "HEPTAGON"}},
-                WorkedCase {"Gon999_999x1_6",
+                            { "Interior angle = 128.57 degrees", "Exterior angle = 51.43 degrees",
+                              "Sum of interior angles = 900 degrees", "Upper Bound = 3.37102",
+                              "Lower Bound = 3.03719", "Radius, Outer Circle = 1.152",
+                              "Area, Outer Circle   = 4.172", "Radius, Inner Circle = 1.038",
+                              "Area, Inner Circle   = 3.387", "Area of polygon = 3.6339",
+                              "HEPTAGON" } },
+                WorkedCase{ "Gon999_999x1_6",
                             999,
                             1.6,
-                            {"Interior angle = 179.64 degrees", "Exterior angle = 0.36 degrees",
-                             "Sum of interior angles = 179460 degrees", "Upper Bound = 3.1416",
-                             "Lower Bound = 3.14159", "Radius, Outer Circle = 254.394",
-                             "Area, Outer Circle   = 203311.764", "Radius, Inner Circle = 254.392",
-                             "Area, Inner Circle   = 203309.754", "Area of polygon = 203310.424",
-                             "999-GON"}}),
+                            { "Interior angle = 179.64 degrees", "Exterior angle = 0.36 degrees",
+                              "Sum of interior angles = 179460 degrees", "Upper Bound = 3.1416",
+                              "Lower Bound = 3.14159", "Radius, Outer Circle = 254.394",
+                              "Area, Outer Circle   = 203311.764", "Radius, Inner Circle = 254.392",
+                              "Area, Inner Circle   = 203309.754", "Area of polygon = 203310.424",
+                              "999-GON" } }),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PolygonCaptions, RegionalDecimalSymbol)
@@ -98,7 +98,7 @@ TEST(PolygonCaptions, RegionalDecimalSymbol)
 // area comes closest: N L^2 / (4 tan(pi / N)) = 203717.6556083 for N = 999.
 TEST(PolygonCaptions, LongestPerimeterStaysInRange)
 {
-    for (int n : {3, 4, 100, 400, 999})
+    for (int n : { 3, 4, 100, 400, 999 })
         EXPECT_NO_THROW(polygonCaptions(n, 1600.0 / n)) << n;
     EXPECT_EQ(polygonCaptions(999, 1600.0 / 999).area, "Area of polygon = 203717.6556");
 }
@@ -138,14 +138,16 @@ TEST_P(NoPolygonTest, CaptionsWithoutValues)
     EXPECT_EQ(shown.name, "NO POLYGON");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Table, NoPolygonTest,
-        testing::Values(NoPolygonCase {"OneSide", 1, 1}, NoPolygonCase {"TwoSides", 2, 1},
-                        NoPolygonCase {"NoSides", 0, 1}, NoPolygonCase {"NegativeCount", -7, 1},
-                        NoPolygonCase {"LengthZero", 5, 0}, NoPolygonCase {"NegativeZero", 5, -0.0},
-                        NoPolygonCase {"NegativeLength", 999, -1e99},
-                        NoPolygonCase {"BothWrong", 0, 0}),
-        [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NoPolygonTest,
+                         testing::Values(NoPolygonCase{ "OneSide", 1, 1 },
+                                         NoPolygonCase{ "TwoSides", 2, 1 },
+                                         NoPolygonCase{ "NoSides", 0, 1 },
+                                         NoPolygonCase{ "NegativeCount", -7, 1 },
+                                         NoPolygonCase{ "LengthZero", 5, 0 },
+                                         NoPolygonCase{ "NegativeZero", 5, -0.0 },
+                                         NoPolygonCase{ "NegativeLength", 999, -1e99 },
+                                         NoPolygonCase{ "BothWrong", 0, 0 }),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PolygonCaptions, TheSmallestPolygonsAndLengths)
 {
@@ -184,15 +186,15 @@ TEST_P(ReadSideCountTest, Reads)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadSideCountTest,
-                         testing::Values(CountCase {"Blank", "", 0, 3, "3"},
-                                         CountCase {"LeadingSpace", " 7", 0, 3, "3"},
-                                         CountCase {"Seven", "7", 0, 7, nullptr},
-                                         CountCase {"TheMost", "999", 0, 999, nullptr},
-                                         CountCase {"AboveTheMost", "1000", 0, 999, "999"},
-                                         CountCase {"FarAbove", "2147483647", 0, 999, "999"},
-                                         CountCase {"Hexadecimal", "$10", 0, 16, nullptr},
-                                         CountCase {"NoLowerLimit", "1", 0, 1, nullptr},
-                                         CountCase {"Negative", "-4", 0, -4, nullptr}),
+                         testing::Values(CountCase{ "Blank", "", 0, 3, "3" },
+                                         CountCase{ "LeadingSpace", " 7", 0, 3, "3" },
+                                         CountCase{ "Seven", "7", 0, 7, nullptr },
+                                         CountCase{ "TheMost", "999", 0, 999, nullptr },
+                                         CountCase{ "AboveTheMost", "1000", 0, 999, "999" },
+                                         CountCase{ "FarAbove", "2147483647", 0, 999, "999" },
+                                         CountCase{ "Hexadecimal", "$10", 0, 16, nullptr },
+                                         CountCase{ "NoLowerLimit", "1", 0, 1, nullptr },
+                                         CountCase{ "Negative", "-4", 0, -4, nullptr }),
                          [](const auto &info) { return std::string(info.param.name); });
 
 class ReadSideLengthTest : public testing::TestWithParam<LengthCase>
@@ -211,16 +213,16 @@ TEST_P(ReadSideLengthTest, Reads)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, ReadSideLengthTest,
-        testing::Values(LengthCase {"Blank", "", 3, 1, "1"},
-                        LengthCase {"LeadingSpace", " 2", 3, 1, "1"},
-                        LengthCase {"TrailingSpace", "2 ", 3, 2, nullptr},
-                        LengthCase {"PerimeterExactly1600Stands", "4", 400, 4, nullptr},
-                        LengthCase {"PerimeterAbove1600", "4.01", 400, 1, "1"},
-                        LengthCase {"Gon999TwiceTooLong", "2", 999, 1, "1"},
-                        LengthCase {"Gon999At1600", "1.6", 999, 1.6, nullptr},
-                        LengthCase {"NegativeNeverResets", "-400", 999, -400, nullptr},
-                        LengthCase {"Zero", "0", 5, 0, nullptr},
-                        LengthCase {"Exponent", "1e-99", 5, 1e-99, nullptr}),
+        testing::Values(LengthCase{ "Blank", "", 3, 1, "1" },
+                        LengthCase{ "LeadingSpace", " 2", 3, 1, "1" },
+                        LengthCase{ "TrailingSpace", "2 ", 3, 2, nullptr },
+                        LengthCase{ "PerimeterExactly1600Stands", "4", 400, 4, nullptr },
+                        LengthCase{ "PerimeterAbove1600", "4.01", 400, 1, "1" },
+                        LengthCase{ "Gon999TwiceTooLong", "2", 999, 1, "1" },
+                        LengthCase{ "Gon999At1600", "1.6", 999, 1.6, nullptr },
+                        LengthCase{ "NegativeNeverResets", "-400", 999, -400, nullptr },
+                        LengthCase{ "Zero", "0", 5, 0, nullptr },
+                        LengthCase{ "Exponent", "1e-99", 5, 1e-99, nullptr }),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReadInputs, TextsThatAreNoNumbers)

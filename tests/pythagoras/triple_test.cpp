@@ -59,7 +59,7 @@ Texts textsOf(const core::Figure &figure)
     for (const PlacedText &placed : figure.texts) {
         EXPECT_EQ(placed.font, core::Font());
         EXPECT_EQ(placed.background, core::Colour());
-        texts.push_back({placed.at, placed.text});
+        texts.push_back({ placed.at, placed.text });
     }
     return texts;
 }
@@ -68,12 +68,13 @@ constexpr int kWidth = 300;
 constexpr int kHeight = 220;
 
 // The outline of a figure that lies flat on y = 100.
-const Outline kFlat {Point {250, 100}, Point {50, 100}, Point {50, 100}, Point {250, 100}};
+const Outline kFlat{ Point{ 250, 100 }, Point{ 50, 100 }, Point{ 50, 100 }, Point{ 250, 100 } };
 
 // Texts of a flat figure: short leg, long leg, hypotenuse.
 Texts flatTexts(const char *shortLeg, const char *longLeg, const char *hypotenuse)
 {
-    return {Text {{25, 100}, shortLeg}, Text {{130, 105}, longLeg}, Text {{150, 80}, hypotenuse}};
+    return { Text{ { 25, 100 }, shortLeg }, Text{ { 130, 105 }, longLeg },
+             Text{ { 150, 80 }, hypotenuse } };
 }
 
 struct GeneratorCase
@@ -217,9 +218,9 @@ TEST(ExactTriple, IsExactForEvery32BitPair)
 // Whatever the user types, the drawing stays on its 200-pixel scale and never fails.
 TEST(TripleFigure, StaysInScaleForEveryGeneratorPair)
 {
-    const std::int32_t generators[] = {kLeast, kLeast + 1, -46341,   -999,      -2,   -1,
-                                       0,      1,          2,        3,         999,  1000,
-                                       46341,  65536,      67108865, kMost - 1, kMost};
+    const std::int32_t generators[] = { kLeast, kLeast + 1, -46341,   -999,      -2,   -1,
+                                        0,      1,          2,        3,         999,  1000,
+                                        46341,  65536,      67108865, kMost - 1, kMost };
     for (const std::int32_t u : generators) {
         for (const std::int32_t v : generators) {
             SCOPED_TRACE(testing::Message() << "u = " << u << ", v = " << v);
@@ -232,8 +233,8 @@ TEST(TripleFigure, StaysInScaleForEveryGeneratorPair)
             EXPECT_LE(rise, 200);
             EXPECT_EQ(yBase, 100 + rise / 2);
             ASSERT_EQ(figure.texts.size(), 3u);
-            EXPECT_EQ(figure.texts[0].at, (Point {25, 100}));
-            EXPECT_EQ(figure.texts[2].at, (Point {150, 80}));
+            EXPECT_EQ(figure.texts[0].at, (Point{ 25, 100 }));
+            EXPECT_EQ(figure.texts[2].at, (Point{ 150, 80 }));
         }
     }
 }
@@ -248,11 +249,11 @@ TEST(ReadGenerator, BlankReadsAsOneAndOtherTextsAsWholeNumbers)
         std::int32_t value;
         std::optional<std::string> corrected;
     };
-    const Row rows[] = {{"12", 12, std::nullopt},
-                        {"", 1, "1"},
-                        {" 7", 1, "1"},
-                        {"-3", -3, std::nullopt},
-                        {"$10", 16, std::nullopt}};
+    const Row rows[] = { { "12", 12, std::nullopt },
+                         { "", 1, "1" },
+                         { " 7", 1, "1" },
+                         { "-3", -3, std::nullopt },
+                         { "$10", 16, std::nullopt } };
     for (const Row &row : rows) {
         const GeneratorReading reading = readGenerator(row.text);
         EXPECT_EQ(reading.value, row.value) << row.text;

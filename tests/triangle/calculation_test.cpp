@@ -34,7 +34,7 @@ TEST(ReadInput, ConvertsAnglesAndFlagsThoseAbovePi)
 
 TEST(ReadInput, BlankTextReadsAsZero)
 {
-    for (const char *text : {"", " ", " 5", "  abc"}) {
+    for (const char *text : { "", " ", " 5", "  abc" }) {
         const Reading r = readInput(text, kAngleA, kDegree);
         EXPECT_TRUE(r.blank) << '"' << text << '"';
         EXPECT_EQ(r.value, 0);
@@ -51,7 +51,7 @@ TEST(InputMask, OneBitPerGivenValueSideAFirst)
 {
     Values v;
     EXPECT_EQ(InputMask(v), 0);
-    const int weight[7] = {0, 32, 16, 8, 4, 2, 1};
+    const int weight[7] = { 0, 32, 16, 8, 4, 2, 1 };
     for (int index = 1; index <= 6; ++index) {
         Values one;
         one[index] = -0.5; // a negative value is given too
@@ -66,14 +66,14 @@ TEST(InputMask, OneBitPerGivenValueSideAFirst)
 }
 
 // The groups of the table, as listed for the page.
-const std::set<int> kNoAction = {0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 12,
-                                 16, 17, 18, 20, 24, 32, 33, 34, 36, 40, 48};
-const std::set<int> kTooMany = {15, 27, 30, 31, 39, 43, 45, 46, 47, 51,
-                                54, 55, 57, 58, 59, 60, 61, 62, 63};
-const std::set<int> kSolved = {7,  11, 13, 14, 19, 22, 23, 25, 26, 28, 29,
-                               35, 37, 38, 41, 42, 44, 49, 50, 52, 53, 56};
-const std::set<int> kMarkedSolved = {7,  11, 13, 14, 19, 22, 25, 26, 28, 35,
-                                     37, 38, 41, 42, 44, 49, 50, 52, 56};
+const std::set<int> kNoAction = { 0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 12,
+                                  16, 17, 18, 20, 24, 32, 33, 34, 36, 40, 48 };
+const std::set<int> kTooMany = { 15, 27, 30, 31, 39, 43, 45, 46, 47, 51,
+                                 54, 55, 57, 58, 59, 60, 61, 62, 63 };
+const std::set<int> kSolved = { 7,  11, 13, 14, 19, 22, 23, 25, 26, 28, 29,
+                                35, 37, 38, 41, 42, 44, 49, 50, 52, 53, 56 };
+const std::set<int> kMarkedSolved = { 7,  11, 13, 14, 19, 22, 25, 26, 28, 35,
+                                      37, 38, 41, 42, 44, 49, 50, 52, 56 };
 
 TEST(DispatchTable, EveryMaskFallsInItsGroup)
 {
@@ -152,7 +152,7 @@ TEST_P(SolvingRowTest, SolvesTheKnownTriangle)
 
     RecordingControls controls;
     carryOut(kDispatchTable[row.mask], v, controls, controls);
-    EXPECT_EQ(controls.captions, std::vector<std::string> {row.caption});
+    EXPECT_EQ(controls.captions, std::vector<std::string>{ row.caption });
     for (int index = 1; index <= 6; ++index)
         EXPECT_NEAR(v[index], known.of(index), 1e-12) << "index " << index;
     for (int index = 1; index <= 6; ++index) {
@@ -169,17 +169,17 @@ const char *const kASA = "ASA: Angle Side Angle";
 const char *const kSSA = "SSA: Side Side Angle";
 
 INSTANTIATE_TEST_SUITE_P(Rows, SolvingRowTest,
-                         testing::Values(SolvingRow {7, kASA}, SolvingRow {11, kSSA},
-                                         SolvingRow {13, kAAS}, SolvingRow {14, kSAS},
-                                         SolvingRow {19, kAAS}, SolvingRow {22, kAAS},
-                                         SolvingRow {23, kAAS, kAngleB}, SolvingRow {25, kAAS},
-                                         SolvingRow {26, kSSA}, SolvingRow {28, kASA},
-                                         SolvingRow {29, kAAS, kAngleA}, SolvingRow {35, kSAS},
-                                         SolvingRow {37, kAAS}, SolvingRow {38, kSSA},
-                                         SolvingRow {41, kSSA}, SolvingRow {42, kSSS},
-                                         SolvingRow {44, kSSA}, SolvingRow {49, kASA},
-                                         SolvingRow {50, kSSA}, SolvingRow {52, kAAS},
-                                         SolvingRow {53, kAAS, kAngleC}, SolvingRow {56, kSAS}),
+                         testing::Values(SolvingRow{ 7, kASA }, SolvingRow{ 11, kSSA },
+                                         SolvingRow{ 13, kAAS }, SolvingRow{ 14, kSAS },
+                                         SolvingRow{ 19, kAAS }, SolvingRow{ 22, kAAS },
+                                         SolvingRow{ 23, kAAS, kAngleB }, SolvingRow{ 25, kAAS },
+                                         SolvingRow{ 26, kSSA }, SolvingRow{ 28, kASA },
+                                         SolvingRow{ 29, kAAS, kAngleA }, SolvingRow{ 35, kSAS },
+                                         SolvingRow{ 37, kAAS }, SolvingRow{ 38, kSSA },
+                                         SolvingRow{ 41, kSSA }, SolvingRow{ 42, kSSS },
+                                         SolvingRow{ 44, kSSA }, SolvingRow{ 49, kASA },
+                                         SolvingRow{ 50, kSSA }, SolvingRow{ 52, kAAS },
+                                         SolvingRow{ 53, kAAS, kAngleC }, SolvingRow{ 56, kSAS }),
                          [](const auto &info) { return "Mask" + std::to_string(info.param.mask); });
 
 TEST(DispatchTable, EveryMaskIsCoveredBySolvingRowTests)
@@ -197,7 +197,7 @@ CalculationInput inDegrees(const char *a, const char *C, const char *b, const ch
                            const char *c, const char *B)
 {
     CalculationInput input;
-    input.texts = {a, C, b, A, c, B};
+    input.texts = { a, C, b, A, c, B };
     input.degrees = true;
     return input;
 }
@@ -220,7 +220,7 @@ TEST(CarryOut, TooManyValuesLeavesTheValues)
         const Values before = v;
         RecordingControls controls;
         carryOut(kDispatchTable[mask], v, controls, controls);
-        EXPECT_EQ(controls.captions, std::vector<std::string> {"Too many values, please RESET"})
+        EXPECT_EQ(controls.captions, std::vector<std::string>{ "Too many values, please RESET" })
                 << mask;
         for (int index = 1; index <= 6; ++index)
             EXPECT_EQ(v[index], before[index]) << mask;
@@ -244,9 +244,9 @@ TEST(CarryOut, ThreeAnglesOnlyCheckTheirSum)
         const char *C, *A, *B;
         bool refused;
     };
-    const Row rows[] = {{"60", "60", "60", false},    {"60", "60", "61", true},
-                        {"60", "60", "60.05", false}, {"60", "60", "59.99", true},
-                        {"60", "60", "60.054", true}, {"90", "45", "45", false}};
+    const Row rows[] = { { "60", "60", "60", false },    { "60", "60", "61", true },
+                         { "60", "60", "60.05", false }, { "60", "60", "59.99", true },
+                         { "60", "60", "60.054", true }, { "90", "45", "45", false } };
     for (const Row &row : rows) {
         Values v = typed("0", row.C, "0", row.A, "0", row.B);
         ASSERT_EQ(InputMask(v), 21);
@@ -254,8 +254,8 @@ TEST(CarryOut, ThreeAnglesOnlyCheckTheirSum)
         RecordingControls controls;
         carryOut(kDispatchTable[21], v, controls, controls);
         const std::vector<std::string> expected = row.refused
-                ? std::vector<std::string> {"Sum of 3 angles = 180 deg/pi radians: RESET"}
-                : std::vector<std::string> {};
+                ? std::vector<std::string>{ "Sum of 3 angles = 180 deg/pi radians: RESET" }
+                : std::vector<std::string>{};
         EXPECT_EQ(controls.captions, expected) << row.B;
         for (int index = 1; index <= 6; ++index)
             EXPECT_EQ(v[index], before[index]);
@@ -270,7 +270,7 @@ TEST(CarryOut, ThreeAnglesAndASideReplaceTheThirdAngle)
     ASSERT_EQ(mask, 53);
     RecordingControls controls;
     carryOut(kDispatchTable[mask], v, controls, controls);
-    EXPECT_EQ(controls.captions, std::vector<std::string> {"AAS: Angle Angle Side"});
+    EXPECT_EQ(controls.captions, std::vector<std::string>{ "AAS: Angle Angle Side" });
     EXPECT_EQ(resultLine(v), "Sides:  a= 5, b= 5, c= 5   Angles: A= 1.047, B= 1.047, C= 1.047");
     EXPECT_EQ(core::RoundToDecimals(v[kAngleC] / kDegree, 3), 60);
     EXPECT_FALSE(marksSolved(mask));
@@ -292,7 +292,7 @@ TEST(CarryOut, RuleFaultsEscapeWithTheEarlierSlotsWritten)
 TEST(CarryOut, SecondSolutionOfMask44)
 {
     // A = 30, b = 10, a = 6 degrees.
-    for (const bool second : {false, true}) {
+    for (const bool second : { false, true }) {
         Values v = typed("6", "0", "10", "30", "0", "0");
         RecordingControls controls;
         controls.checked = second;
@@ -308,11 +308,11 @@ TEST(CarryOut, SSARejectionsLeaveTheBoxAlone)
 {
     // A = 30, b = 10, a = 4 (mask 44); B = 120, a = 5, b = 4.5 (mask 41).
     for (Values v :
-         {typed("4", "0", "10", "30", "0", "0"), typed("5", "0", "4.5", "0", "0", "120")}) {
+         { typed("4", "0", "10", "30", "0", "0"), typed("5", "0", "4.5", "0", "0", "120") }) {
         const Values before = v;
         RecordingControls controls;
         carryOut(kDispatchTable[InputMask(v)], v, controls, controls);
-        EXPECT_EQ(controls.captions, std::vector<std::string> {"Second side too short: RESET"});
+        EXPECT_EQ(controls.captions, std::vector<std::string>{ "Second side too short: RESET" });
         EXPECT_FALSE(controls.visible.has_value());
         for (int index = 1; index <= 6; ++index)
             EXPECT_EQ(v[index], before[index]);
@@ -324,7 +324,7 @@ TEST(ResultLine, ShowsAllSixValuesInRadians)
     Values v = typed("3", "0", "4", "0", "5", "0");
     RecordingControls controls;
     carryOut(kDispatchTable[InputMask(v)], v, controls, controls);
-    EXPECT_EQ(controls.captions, std::vector<std::string> {"SSS: Side Side Side"});
+    EXPECT_EQ(controls.captions, std::vector<std::string>{ "SSS: Side Side Side" });
     EXPECT_EQ(resultLine(v), "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.644, B= 0.927, C= 1.571");
     EXPECT_EQ(resultLine(Values()), "Sides:  a= 0, b= 0, c= 0   Angles: A= 0, B= 0, C= 0");
 
@@ -420,62 +420,121 @@ const std::string kZeros = "Sides:  a= 0, b= 0, c= 0   Angles: A= 0, B= 0, C= 0"
 INSTANTIATE_TEST_SUITE_P(
         Rows, CalculateTest,
         testing::Values(
-                CalculateRow {"SSSInRadians", inRadians(inDegrees("3", "0", "4", "0", "5", "0")),
-                              42, kSSS, {},
+                CalculateRow{ "SSSInRadians",
+                              inRadians(inDegrees("3", "0", "4", "0", "5", "0")),
+                              42,
+                              kSSS,
+                              {},
                               "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.644, B= 0.927, C= 1.571",
-                              true, {}},
-                CalculateRow {"TwoValuesKeepTheFlag",
-                              alreadySolved(inDegrees("3", "0", "4", "0", "0", "0")), 40,
-                              {}, {}, "Sides:  a= 3, b= 4, c= 0   Angles: A= 0, B= 0, C= 0",
-                              true, {}},
-                CalculateRow {"TooManyValuesClearTheFlag",
-                              alreadySolved(inDegrees("3", "0", "4", "30", "5", "0")), 46,
-                              "Too many values, please RESET", {},
-                              "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.524, B= 0, C= 0", false,
-                              {}},
-                CalculateRow {"ThreeFittingAnglesWriteNoCaption",
-                              inDegrees("0", "60", "0", "60", "0", "60"), 21, {}, {},
-                              "Sides:  a= 0, b= 0, c= 0   Angles: A= 1.047, B= 1.047, C= 1.047",
-                              false, {}},
-                CalculateRow {"AASWithThreeAnglesIsNotDrawn",
-                              inDegrees("5", "70", "0", "60", "0", "60"), 53, kAAS, {},
-                              "Sides:  a= 5, b= 5, c= 5   Angles: A= 1.047, B= 1.047, C= 1.047",
-                              false, {}},
-                CalculateRow {"RejectedRuleStillMarksSolved",
-                              inDegrees("1", "0", "2", "0", "4", "0"), 42,
-                              "Sum of 2 sides > third side", {},
-                              "Sides:  a= 1, b= 2, c= 4   Angles: A= 0, B= 0, C= 0", true, {}},
-                CalculateRow {"SSAAcute", inDegrees("6", "0", "10", "30", "0", "0"), 44, kSSA,
                               true,
-                              "Sides:  a= 6, b= 10, c= 11.977   Angles: A= 0.524, B= 0.985, C= 1.633",
-                              true, {}},
-                CalculateRow {"SSAObtuse",
-                              withSecondSolution(inDegrees("6", "0", "10", "30", "0", "0")), 44,
-                              kSSA, true,
-                              "Sides:  a= 6, b= 10, c= 5.344   Angles: A= 0.524, B= 2.156, C= 0.462",
-                              true, {}},
-                CalculateRow {"SSAWithOneSolutionHidesTheBox",
-                              withSecondSolution(inDegrees("12", "0", "10", "30", "0", "0")), 44,
-                              kSSA, false,
-                              "Sides:  a= 12, b= 10, c= 19.569   Angles: A= 0.524, B= 0.43, C= 2.188",
-                              true, {}},
-                CalculateRow {"SSARejectedLeavesTheBox", inDegrees("4", "0", "10", "30", "0", "0"),
-                              44, "Second side too short: RESET", {},
-                              "Sides:  a= 4, b= 10, c= 0   Angles: A= 0.524, B= 0, C= 0", true,
-                              {}},
-                CalculateRow {"ConversionErrorStopsTheReading",
-                              alreadySolved(inDegrees("3", "0", "x4", "0", "5", "0")), -1, {}, {},
-                              {}, true, "'x4' is not a valid floating point value"},
-                CalculateRow {"FaultInARuleSkipsCaptionLineAndFlag",
-                              inDegrees("0", "0", "0", "90", "1", "90"), 7, {}, {}, {}, false,
-                              "Floating point division by zero"},
-                CalculateRow {"FaultAfterTheBoxWasShown",
-                              inDegrees("-4", "0", "10", "-30", "0", "0"), 44, {}, true, {},
-                              false, "Invalid floating point operation"},
-                CalculateRow {"ResultLineFaultAfterTooManyValues",
-                              alreadySolved(inDegrees("3000000", "0", "4", "30", "5", "0")), 46,
-                              "Too many values, please RESET", {}, {}, false,
-                              "Invalid floating point operation"}),
+                              {} },
+                CalculateRow{ "TwoValuesKeepTheFlag",
+                              alreadySolved(inDegrees("3", "0", "4", "0", "0", "0")),
+                              40,
+                              {},
+                              {},
+                              "Sides:  a= 3, b= 4, c= 0   Angles: A= 0, B= 0, C= 0",
+                              true,
+                              {} },
+                CalculateRow{ "TooManyValuesClearTheFlag",
+                              alreadySolved(inDegrees("3", "0", "4", "30", "5", "0")),
+                              46,
+                              "Too many values, please RESET",
+                              {},
+                              "Sides:  a= 3, b= 4, c= 5   Angles: A= 0.524, B= 0, C= 0",
+                              false,
+                              {} },
+                CalculateRow{ "ThreeFittingAnglesWriteNoCaption",
+                              inDegrees("0", "60", "0", "60", "0", "60"),
+                              21,
+                              {},
+                              {},
+                              "Sides:  a= 0, b= 0, c= 0   Angles: A= 1.047, B= 1.047, C= 1.047",
+                              false,
+                              {} },
+                CalculateRow{ "AASWithThreeAnglesIsNotDrawn",
+                              inDegrees("5", "70", "0", "60", "0", "60"),
+                              53,
+                              kAAS,
+                              {},
+                              "Sides:  a= 5, b= 5, c= 5   Angles: A= 1.047, B= 1.047, C= 1.047",
+                              false,
+                              {} },
+                CalculateRow{ "RejectedRuleStillMarksSolved",
+                              inDegrees("1", "0", "2", "0", "4", "0"),
+                              42,
+                              "Sum of 2 sides > third side",
+                              {},
+                              "Sides:  a= 1, b= 2, c= 4   Angles: A= 0, B= 0, C= 0",
+                              true,
+                              {} },
+                CalculateRow{
+                        "SSAAcute",
+                        inDegrees("6", "0", "10", "30", "0", "0"),
+                        44,
+                        kSSA,
+                        true,
+                        "Sides:  a= 6, b= 10, c= 11.977   Angles: A= 0.524, B= 0.985, C= 1.633",
+                        true,
+                        {} },
+                CalculateRow{
+                        "SSAObtuse",
+                        withSecondSolution(inDegrees("6", "0", "10", "30", "0", "0")),
+                        44,
+                        kSSA,
+                        true,
+                        "Sides:  a= 6, b= 10, c= 5.344   Angles: A= 0.524, B= 2.156, C= 0.462",
+                        true,
+                        {} },
+                CalculateRow{
+                        "SSAWithOneSolutionHidesTheBox",
+                        withSecondSolution(inDegrees("12", "0", "10", "30", "0", "0")),
+                        44,
+                        kSSA,
+                        false,
+                        "Sides:  a= 12, b= 10, c= 19.569   Angles: A= 0.524, B= 0.43, C= 2.188",
+                        true,
+                        {} },
+                CalculateRow{ "SSARejectedLeavesTheBox",
+                              inDegrees("4", "0", "10", "30", "0", "0"),
+                              44,
+                              "Second side too short: RESET",
+                              {},
+                              "Sides:  a= 4, b= 10, c= 0   Angles: A= 0.524, B= 0, C= 0",
+                              true,
+                              {} },
+                CalculateRow{ "ConversionErrorStopsTheReading",
+                              alreadySolved(inDegrees("3", "0", "x4", "0", "5", "0")),
+                              -1,
+                              {},
+                              {},
+                              {},
+                              true,
+                              "'x4' is not a valid floating point value" },
+                CalculateRow{ "FaultInARuleSkipsCaptionLineAndFlag",
+                              inDegrees("0", "0", "0", "90", "1", "90"),
+                              7,
+                              {},
+                              {},
+                              {},
+                              false,
+                              "Floating point division by zero" },
+                CalculateRow{ "FaultAfterTheBoxWasShown",
+                              inDegrees("-4", "0", "10", "-30", "0", "0"),
+                              44,
+                              {},
+                              true,
+                              {},
+                              false,
+                              "Invalid floating point operation" },
+                CalculateRow{ "ResultLineFaultAfterTooManyValues",
+                              alreadySolved(inDegrees("3000000", "0", "4", "30", "5", "0")),
+                              46,
+                              "Too many values, please RESET",
+                              {},
+                              {},
+                              false,
+                              "Invalid floating point operation" }),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Calculate, ReadingsBeforeAConversionErrorStayDone)

@@ -38,7 +38,7 @@ Values solvedFrom(const char *a, const char *C, const char *b, const char *A, co
                   const char *B)
 {
     CalculationInput input;
-    input.texts = {a, C, b, A, c, B};
+    input.texts = { a, C, b, A, c, B };
     input.degrees = true;
     const Calculation done = calculate(input);
     EXPECT_TRUE(done.caption.has_value());
@@ -69,7 +69,7 @@ void expectFigure(const Drawing &drawing, const Expected &expected)
 {
     const core::Figure &figure = drawing.figure;
     ASSERT_EQ(figure.paths.size(), 1u);
-    EXPECT_EQ(figure.paths[0], (core::Path {expected.C, expected.B, expected.A, expected.C}));
+    EXPECT_EQ(figure.paths[0], (core::Path{ expected.C, expected.B, expected.A, expected.C }));
     ASSERT_EQ(figure.texts.size(), expected.texts.size());
     for (std::size_t i = 0; i < expected.texts.size(); ++i) {
         EXPECT_EQ(figure.texts[i].text, expected.texts[i].text) << "text " << i;
@@ -80,15 +80,15 @@ void expectFigure(const Drawing &drawing, const Expected &expected)
 TEST(TriangleFigure, DefaultTriangleNamesItsQuantities)
 {
     // 150 * 600 / 450 lies just below 200 and truncates to 199, so x0 = 75.
-    const Expected expected {{75, 250},
-                             {175, 76},
-                             {274, 250},
-                             {{{105, 153}, "side a"},
-                              {{234, 153}, "side c"},
-                              {{174, 265}, "side b"},
-                              {{60, 250}, "Angle C"},
-                              {{175, 61}, "Angle B"},
-                              {{274, 250}, "Angle A"}}};
+    const Expected expected{ { 75, 250 },
+                             { 175, 76 },
+                             { 274, 250 },
+                             { { { 105, 153 }, "side a" },
+                               { { 234, 153 }, "side c" },
+                               { { 174, 265 }, "side b" },
+                               { { 60, 250 }, "Angle C" },
+                               { { 175, 61 }, "Angle B" },
+                               { { 274, 250 }, "Angle A" } } };
     expectFigure(triangleDrawing(Values(), false, 0, kWidth, kHeight), expected);
     // Whatever the stored values, the picture is the default one while not solved.
     expectFigure(triangleDrawing(solvedFrom("3", "0", "4", "0", "5", "0"), false, kDegreesShown,
@@ -101,27 +101,27 @@ TEST(TriangleFigure, RightTriangleInDegrees)
     const Values v = solvedFrom("3", "0", "4", "0", "5", "0");
     // Legs of 150 and 200 pixels, B straight above C.
     expectFigure(triangleDrawing(v, true, kDegreesShown, kWidth, kHeight),
-                 {{74, 239},
-                  {74, 89},
-                  {274, 239},
-                  {{{44, 158}, " a = 3 "},
-                   {{194, 158}, " c = 5 "},
-                   {{174, 257}, " b = 4 "},
-                   {{59, 245}, "C = 90"},
-                   {{74, 74}, "B = 53.13"},
-                   {{279, 245}, "A = 36.87"}}});
+                 { { 74, 239 },
+                   { 74, 89 },
+                   { 274, 239 },
+                   { { { 44, 158 }, " a = 3 " },
+                     { { 194, 158 }, " c = 5 " },
+                     { { 174, 257 }, " b = 4 " },
+                     { { 59, 245 }, "C = 90" },
+                     { { 74, 74 }, "B = 53.13" },
+                     { { 279, 245 }, "A = 36.87" } } });
     // Ten times the size, the same outline.
     expectFigure(triangleDrawing(solvedFrom("30", "0", "40", "0", "50", "0"), true, kDegreesShown,
                                  kWidth, kHeight),
-                 {{74, 239},
-                  {74, 89},
-                  {274, 239},
-                  {{{44, 158}, " a = 30 "},
-                   {{194, 158}, " c = 50 "},
-                   {{174, 257}, " b = 40 "},
-                   {{59, 245}, "C = 90"},
-                   {{74, 74}, "B = 53.13"},
-                   {{279, 245}, "A = 36.87"}}});
+                 { { 74, 239 },
+                   { 74, 89 },
+                   { 274, 239 },
+                   { { { 44, 158 }, " a = 30 " },
+                     { { 194, 158 }, " c = 50 " },
+                     { { 174, 257 }, " b = 40 " },
+                     { { 59, 245 }, "C = 90" },
+                     { { 74, 74 }, "B = 53.13" },
+                     { { 279, 245 }, "A = 36.87" } } });
 }
 
 TEST(TriangleFigure, AnglesInRadiansShowTwoDecimals)
@@ -140,15 +140,15 @@ TEST(TriangleFigure, ObtuseAngleAtC)
     // a = 1, C = 120, b = 1: B is the leftmost point.
     expectFigure(triangleDrawing(solvedFrom("1", "120", "1", "0", "0", "0"), true, kDegreesShown,
                                  kWidth, kHeight),
-                 {{134, 233},
-                  {54, 93},
-                  {295, 233},
-                  {{{64, 157}, " a = 1 "},
-                   {{194, 157}, " c = 1.73 "},
-                   {{214, 251}, " b = 1 "},
-                   {{119, 239}, "C = 120"},
-                   {{54, 78}, "B = 30"},
-                   {{300, 239}, "A = 30"}}});
+                 { { 134, 233 },
+                   { 54, 93 },
+                   { 295, 233 },
+                   { { { 64, 157 }, " a = 1 " },
+                     { { 194, 157 }, " c = 1.73 " },
+                     { { 214, 251 }, " b = 1 " },
+                     { { 119, 239 }, "C = 120" },
+                     { { 54, 78 }, "B = 30" },
+                     { { 300, 239 }, "A = 30" } } });
 }
 
 TEST(TriangleFigure, ObtuseAngleAtA)
@@ -156,15 +156,15 @@ TEST(TriangleFigure, ObtuseAngleAtA)
     // b = 1, A = 120, c = 1: C stays leftmost and B lies right of A.
     expectFigure(triangleDrawing(solvedFrom("0", "0", "1", "120", "1", "0"), true, kDegreesShown,
                                  kWidth, kHeight),
-                 {{54, 233},
-                  {295, 93},
-                  {214, 233},
-                  {{{144, 157}, " a = 1.73 "},
-                   {{274, 157}, " c = 1 "},
-                   {{134, 251}, " b = 1 "},
-                   {{39, 239}, "C = 30"},
-                   {{295, 78}, "B = 30"},
-                   {{219, 239}, "A = 120"}}});
+                 { { 54, 233 },
+                   { 295, 93 },
+                   { 214, 233 },
+                   { { { 144, 157 }, " a = 1.73 " },
+                     { { 274, 157 }, " c = 1 " },
+                     { { 134, 251 }, " b = 1 " },
+                     { { 39, 239 }, "C = 30" },
+                     { { 295, 78 }, "B = 30" },
+                     { { 219, 239 }, "A = 120" } } });
 }
 
 TEST(TriangleFigure, RefusedInputDrawsWhatIsStored)
@@ -184,20 +184,22 @@ TEST(TriangleFigure, RefusedInputDrawsWhatIsStored)
 TEST(TriangleFigure, ControlPlacesInBothModes)
 {
     const Drawing unsolved = triangleDrawing(Values(), false, 0, kWidth, kHeight);
-    const std::array<ControlPlace, 6> underNames {
-            {{318, 200}, {385, 276}, {446, 200}, {494, 299}, {395, 107}, {278, 299}}};
+    const std::array<ControlPlace, 6> underNames{
+        { { 318, 200 }, { 385, 276 }, { 446, 200 }, { 494, 299 }, { 395, 107 }, { 278, 299 } }
+    };
     EXPECT_EQ(unsolved.edits, underNames);
     EXPECT_FALSE(unsolved.letterLefts);
     EXPECT_TRUE(unsolved.resetsSendCaption);
 
-    for (const Values &v : {solvedFrom("3", "0", "4", "0", "5", "0"),
-                            solvedFrom("1", "120", "1", "0", "0", "0"), Values()}) {
+    for (const Values &v : { solvedFrom("3", "0", "4", "0", "5", "0"),
+                             solvedFrom("1", "120", "1", "0", "0", "0"), Values() }) {
         const Drawing solved = triangleDrawing(v, true, kDegreesShown, kWidth, kHeight);
-        const std::array<ControlPlace, 6> inARow {
-                {{250, 40}, {300, 40}, {350, 40}, {400, 40}, {450, 40}, {500, 40}}};
+        const std::array<ControlPlace, 6> inARow{
+            { { 250, 40 }, { 300, 40 }, { 350, 40 }, { 400, 40 }, { 450, 40 }, { 500, 40 } }
+        };
         EXPECT_EQ(solved.edits, inARow);
         ASSERT_TRUE(solved.letterLefts);
-        EXPECT_EQ(*solved.letterLefts, (std::array<int, 6> {236, 286, 336, 386, 436, 486}));
+        EXPECT_EQ(*solved.letterLefts, (std::array<int, 6>{ 236, 286, 336, 386, 436, 486 }));
         EXPECT_FALSE(solved.resetsSendCaption);
     }
 }
@@ -301,42 +303,42 @@ TEST_P(FigureDescriptionTest, SaysTheKindAndTheValuesAsLabelled)
     EXPECT_EQ(describe(v, true, c.displayFactor), c.description);
 }
 
-const DescriptionCase kDescriptionCases[] {
-        {"RightInDegrees",
-         {"3", "0", "4", "0", "5", "0"},
-         kDegreesShown,
-         "Right triangle with sides a = 3, b = 4, c = 5 and angles A = 36.87, B = 53.13, "
-         "C = 90 degrees"},
-        {"RightInRadians",
-         {"3", "0", "4", "0", "5", "0"},
-         1,
-         "Right triangle with sides a = 3, b = 4, c = 5 and angles A = 0.64, B = 0.93, "
-         "C = 1.57 radians"},
-        {"ObtuseAtC",
-         {"1", "120", "1", "0", "0", "0"},
-         kDegreesShown,
-         "Obtuse triangle with sides a = 1, b = 1, c = 1.73 and angles A = 30, B = 30, "
-         "C = 120 degrees"},
-        {"ObtuseAtA",
-         {"0", "0", "1", "120", "1", "0"},
-         kDegreesShown,
-         "Obtuse triangle with sides a = 1.73, b = 1, c = 1 and angles A = 120, B = 30, "
-         "C = 30 degrees"},
-        {"Acute",
-         {"2", "0", "2", "0", "2", "0"},
-         kDegreesShown,
-         "Acute triangle with sides a = 2, b = 2, c = 2 and angles A = 60, B = 60, "
-         "C = 60 degrees"},
-        {"StraightAngle",
-         {"1", "0", "3", "0", "2", "0"},
-         kDegreesShown,
-         "Flat figure on one line, with sides a = 1, b = 3, c = 2 and angles A = 0, B = 180, "
-         "C = 0 degrees"},
-        {"RefusedSides",
-         {"1", "0", "2", "0", "4", "0"},
-         kDegreesShown,
-         "Flat figure on one line, with sides a = 1, b = 2, c = 4 and angles A = 0, B = 0, "
-         "C = 0 degrees"},
+const DescriptionCase kDescriptionCases[]{
+    { "RightInDegrees",
+      { "3", "0", "4", "0", "5", "0" },
+      kDegreesShown,
+      "Right triangle with sides a = 3, b = 4, c = 5 and angles A = 36.87, B = 53.13, "
+      "C = 90 degrees" },
+    { "RightInRadians",
+      { "3", "0", "4", "0", "5", "0" },
+      1,
+      "Right triangle with sides a = 3, b = 4, c = 5 and angles A = 0.64, B = 0.93, "
+      "C = 1.57 radians" },
+    { "ObtuseAtC",
+      { "1", "120", "1", "0", "0", "0" },
+      kDegreesShown,
+      "Obtuse triangle with sides a = 1, b = 1, c = 1.73 and angles A = 30, B = 30, "
+      "C = 120 degrees" },
+    { "ObtuseAtA",
+      { "0", "0", "1", "120", "1", "0" },
+      kDegreesShown,
+      "Obtuse triangle with sides a = 1.73, b = 1, c = 1 and angles A = 120, B = 30, "
+      "C = 30 degrees" },
+    { "Acute",
+      { "2", "0", "2", "0", "2", "0" },
+      kDegreesShown,
+      "Acute triangle with sides a = 2, b = 2, c = 2 and angles A = 60, B = 60, "
+      "C = 60 degrees" },
+    { "StraightAngle",
+      { "1", "0", "3", "0", "2", "0" },
+      kDegreesShown,
+      "Flat figure on one line, with sides a = 1, b = 3, c = 2 and angles A = 0, B = 180, "
+      "C = 0 degrees" },
+    { "RefusedSides",
+      { "1", "0", "2", "0", "4", "0" },
+      kDegreesShown,
+      "Flat figure on one line, with sides a = 1, b = 2, c = 4 and angles A = 0, B = 0, "
+      "C = 0 degrees" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FigureDescriptionTest, testing::ValuesIn(kDescriptionCases),

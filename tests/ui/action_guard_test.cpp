@@ -32,8 +32,7 @@ struct HasPlainWrite : std::false_type
 {
 };
 template<typename Control>
-struct HasPlainWrite<Control,
-                     std::void_t<decltype(std::declval<Control &>().setText(QString()))>>
+struct HasPlainWrite<Control, std::void_t<decltype(std::declval<Control &>().setText(QString()))>>
     : std::true_type
 {
 };
@@ -62,7 +61,7 @@ protected:
 
     QWidget window;
     RecordingMessages messages;
-    ui::ActionGuard guard {&window};
+    ui::ActionGuard guard{ &window };
     ui::Edit *first = new ui::Edit(&window);
     ui::SpinEdit *second = new ui::SpinEdit(1, 99, &window);
     std::function<void()> onFirstChange = [] {};
@@ -80,20 +79,20 @@ TEST_F(ActionGuardTest, AFailingNestedChangeHandlerEndsTheWriterAtTheWrite)
         std::function<void()> wire;
         std::function<void()> write;
     };
-    const Case cases[] {
-            {"edit", [&] { onFirstChange = fail; },
-             [this] { guard.writeText(first, QStringLiteral("1")); }},
-            {"spin edit", [&] { onSecondChange = fail; },
-             [this] { guard.writeText(second, QStringLiteral("7")); }},
-            {"spin edit written by the edit's change handler",
-             [&] {
-                 onFirstChange = [this] {
-                     guard.writeText(second, QStringLiteral("8"));
-                     first->setMaxLength(1); // not reached
-                 };
-                 onSecondChange = fail;
-             },
-             [this] { guard.writeText(first, QStringLiteral("2")); }},
+    const Case cases[]{
+        { "edit", [&] { onFirstChange = fail; },
+          [this] { guard.writeText(first, QStringLiteral("1")); } },
+        { "spin edit", [&] { onSecondChange = fail; },
+          [this] { guard.writeText(second, QStringLiteral("7")); } },
+        { "spin edit written by the edit's change handler",
+          [&] {
+              onFirstChange = [this] {
+                  guard.writeText(second, QStringLiteral("8"));
+                  first->setMaxLength(1); // not reached
+              };
+              onSecondChange = fail;
+          },
+          [this] { guard.writeText(first, QStringLiteral("2")); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +104,7 @@ TEST_F(ActionGuardTest, AFailingNestedChangeHandlerEndsTheWriterAtTheWrite)
             ranOn = true;
         });
         EXPECT_FALSE(ranOn) << "the writing handler goes no further than the write";
-        EXPECT_EQ(boxTexts(), QStringList {QStringLiteral("'+' is not a valid integer value.")});
+        EXPECT_EQ(boxTexts(), QStringList{ QStringLiteral("'+' is not a valid integer value.") });
         EXPECT_NE(first->maxLength(), 1);
         onFirstChange = onSecondChange = [] {};
     }
@@ -132,7 +131,7 @@ TEST_F(ActionGuardTest, AWriteOutsideAHandlerShowsTheChangeHandlersBoxAndKeepsNo
 {
     onFirstChange = [] { core::throwDivisionByZero(); };
     EXPECT_NO_THROW(guard.writeText(first, QStringLiteral("0")));
-    EXPECT_EQ(boxTexts(), QStringList {QStringLiteral("Floating point division by zero.")});
+    EXPECT_EQ(boxTexts(), QStringList{ QStringLiteral("Floating point division by zero.") });
 
     onFirstChange = [] {};
     bool ranOn = false;
@@ -180,25 +179,25 @@ TEST_F(GuardedWindowTest, AnErrorOnLeavingAControlEndsThePressThatLeftIt)
     };
 
     EXPECT_EQ(afterBadText([&] { QTest::mouseClick(window.BCalculate, Qt::LeftButton); }),
-              QStringList {notANumber});
+              QStringList{ notANumber });
     EXPECT_TRUE(window.BCalculate->hasFocus());
 
     EXPECT_EQ(afterBadText([&] { QTest::mouseClick(window.BTriToMemo, Qt::LeftButton); }),
-              QStringList {notANumber});
+              QStringList{ notANumber });
     EXPECT_EQ(window.Memo1->text(), QString()) << "nothing sent";
     messages.boxes.clear();
     QTest::mouseClick(window.BTriToMemo, Qt::LeftButton);
     EXPECT_EQ(messages.boxes.size(), 1u) << "pressed again, it sends";
 
     EXPECT_EQ(afterBadText([&] { QTest::mouseClick(window.DegRad, Qt::LeftButton); }),
-              QStringList {notANumber});
+              QStringList{ notANumber });
     EXPECT_FALSE(window.DegRad->isChecked());
 
     QTabBar *tabs = window.Figurama->tabRow();
     EXPECT_EQ(afterBadText([&] {
                   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
               }),
-              QStringList {notANumber});
+              QStringList{ notANumber });
     EXPECT_EQ(window.Figurama->currentIndex(), 1) << "the page stays";
 
     // While the box is open the button may be let go over it; the next click still counts.
@@ -206,7 +205,7 @@ TEST_F(GuardedWindowTest, AnErrorOnLeavingAControlEndsThePressThatLeftIt)
                   QTest::mousePress(window.BCalculate, Qt::LeftButton);
                   QTest::mouseClick(window.BCalculate, Qt::LeftButton);
               }),
-              (QStringList {notANumber, notANumber}))
+              (QStringList{ notANumber, notANumber }))
             << "the second click ran Calculate";
 
     // A right-button press that is dropped opens no menu either.
@@ -224,7 +223,7 @@ TEST_F(GuardedWindowTest, AnErrorOnLeavingAControlEndsThePressThatLeftIt)
                   QApplication::sendEvent(window.ESideb, &menu);
                   QTest::mouseRelease(window.ESideb, Qt::RightButton);
               }),
-              QStringList {notANumber});
+              QStringList{ notANumber });
     QApplication::processEvents();
     EXPECT_FALSE(menuOpened);
 

@@ -46,17 +46,17 @@ void polygon(TTabBook &window, const char *sides)
     window.guard().writeText(window.NumSide, QString::fromLatin1(sides));
 }
 
-const PictureCase kCases[] {
-        {"default_triangle", 1, [](TTabBook &) {}},
-        // Obtuse at C: corner B lies left of C.
-        {"obtuse_triangle", 1, [](TTabBook &w) { typeTriangle(w, "2", "3", "4", true); }},
-        {"heptagon", 2, [](TTabBook &w) { polygon(w, "7"); }},
-        {"polygon_999", 2, [](TTabBook &w) { polygon(w, "999"); }},
-        {"triple_3_2", 3,
-         [](TTabBook &w) {
-             w.guard().writeText(w.SpinU, QStringLiteral("3"));
-             w.guard().writeText(w.SpinV, QStringLiteral("2"));
-         }},
+const PictureCase kCases[]{
+    { "default_triangle", 1, [](TTabBook &) {} },
+    // Obtuse at C: corner B lies left of C.
+    { "obtuse_triangle", 1, [](TTabBook &w) { typeTriangle(w, "2", "3", "4", true); } },
+    { "heptagon", 2, [](TTabBook &w) { polygon(w, "7"); } },
+    { "polygon_999", 2, [](TTabBook &w) { polygon(w, "999"); } },
+    { "triple_3_2", 3,
+      [](TTabBook &w) {
+          w.guard().writeText(w.SpinU, QStringLiteral("3"));
+          w.guard().writeText(w.SpinV, QStringLiteral("2"));
+      } },
 };
 
 class DrawingPictures : public WindowFixture, public testing::WithParamInterface<PictureCase>
@@ -73,13 +73,13 @@ protected:
 
     ui::TPaintBox *drawing() const
     {
-        ui::TPaintBox *const boxes[] {nullptr, window.PBTriangle, window.PBPoly, window.PBTriple};
+        ui::TPaintBox *const boxes[]{ nullptr, window.PBTriangle, window.PBPoly, window.PBTriple };
         return boxes[GetParam().page];
     }
 
     QPushButton *bitmapButton() const
     {
-        QPushButton *const buttons[] {nullptr, window.BPrint, window.Button1, window.Button2};
+        QPushButton *const buttons[]{ nullptr, window.BPrint, window.Button1, window.Button2 };
         return buttons[GetParam().page];
     }
 

@@ -93,7 +93,7 @@ TEST_F(HighDpi, TheDrawingsLinesCoverWholeLayoutPixels)
     const QImage triangle = picture(window.PBTriangle);
     const QColor black(Qt::black);
     // The base of the default triangle runs from C (75, 250) to A (274, 250).
-    for (int x : {120, 150, 200, 260}) {
+    for (int x : { 120, 150, 200, 260 }) {
         EXPECT_TRUE(wholePixel(triangle, x, 250, black)) << x;
         EXPECT_TRUE(noPixel(triangle, x, 249, black)) << x;
         EXPECT_TRUE(noPixel(triangle, x, 251, black)) << x;
@@ -117,7 +117,7 @@ TEST_F(HighDpi, TextBackgroundsCoverWholeLayoutPixels)
 {
     showPage(1);
     for (auto [edit, text] :
-         {std::pair {window.ESidea, "3"}, {window.ESideb, "4"}, {window.ESidec, "5"}}) {
+         { std::pair{ window.ESidea, "3" }, { window.ESideb, "4" }, { window.ESidec, "5" } }) {
         edit->setFocus();
         window.guard().writeText(edit, QString::fromLatin1(text));
     }
@@ -160,7 +160,7 @@ TEST_F(HighDpi, FramesCoverWholeLayoutPixelsOnEverySide)
     EXPECT_TRUE(wholePixel(panel, 300, 0, black));
     EXPECT_TRUE(wholePixel(panel, 300, 354, black));
     // Two pixels of bevel inside the border, alike on the left and the right.
-    for (int ring : {1, 2}) {
+    for (int ring : { 1, 2 }) {
         EXPECT_TRUE(wholePixel(panel, ring, 100, dark)) << ring;
         EXPECT_TRUE(wholePixel(panel, 591 - ring, 100, light)) << ring;
     }

@@ -123,23 +123,23 @@ TEST_P(PasteTest, TakesWhatFitsAndRefusesTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, PasteTest,
-        testing::Values(PasteCase {"ExactlyTheLongestLine", "|", letters(kLongest), true},
-                        PasteCase {"OneMore", "|", letters(kLongest + 1), false},
-                        PasteCase {"JoinedToTheTextBefore", letters(kLongest - 10) + u'|',
-                                   letters(11), false},
-                        PasteCase {"JoinedToTheTextAfter", u'|' + letters(kLongest - 10),
-                                   letters(11), false},
-                        PasteCase {"FirstLineJoinsTheTextBefore", letters(kLongest - 10) + u'|',
-                                   letters(11) + u'\n' + letters(5), false},
-                        PasteCase {"LastLineJoinsTheTextAfter", u'|' + letters(kLongest - 10),
-                                   letters(5) + QStringLiteral("\r\n") + letters(11), false},
-                        PasteCase {"BrokenLinesAroundTheCursor", letters(kLongest - 10) + u'|',
-                                   letters(10) + u'\n' + letters(kLongest) + u'\n', true},
-                        PasteCase {"ManyShortLines", "|",
+        testing::Values(PasteCase{ "ExactlyTheLongestLine", "|", letters(kLongest), true },
+                        PasteCase{ "OneMore", "|", letters(kLongest + 1), false },
+                        PasteCase{ "JoinedToTheTextBefore", letters(kLongest - 10) + u'|',
+                                   letters(11), false },
+                        PasteCase{ "JoinedToTheTextAfter", u'|' + letters(kLongest - 10),
+                                   letters(11), false },
+                        PasteCase{ "FirstLineJoinsTheTextBefore", letters(kLongest - 10) + u'|',
+                                   letters(11) + u'\n' + letters(5), false },
+                        PasteCase{ "LastLineJoinsTheTextAfter", u'|' + letters(kLongest - 10),
+                                   letters(5) + QStringLiteral("\r\n") + letters(11), false },
+                        PasteCase{ "BrokenLinesAroundTheCursor", letters(kLongest - 10) + u'|',
+                                   letters(10) + u'\n' + letters(kLongest) + u'\n', true },
+                        PasteCase{ "ManyShortLines", "|",
                                    QString(300000 / 50, u'x').replace(u'x', letters(49) + u'\n'),
-                                   true},
-                        PasteCase {"ALineSeparatorBreaksALineToo", letters(kLongest - 10) + u'|',
-                                   letters(10) + QChar(QChar::LineSeparator) + letters(20), true}),
+                                   true },
+                        PasteCase{ "ALineSeparatorBreaksALineToo", letters(kLongest - 10) + u'|',
+                                   letters(10) + QChar(QChar::LineSeparator) + letters(20), true }),
         [](const testing::TestParamInfo<PasteCase> &info) { return info.param.name; });
 
 TEST_F(MemoTest, APasteOverASelectionCountsWithoutIt)
@@ -184,11 +184,11 @@ TEST_F(MemoTest, TypingStopsAtTheLongestLineAndALineBreakStillGoes)
 
 TEST_F(MemoTest, AnAppendOfALineTooLongAppendsNone)
 {
-    window.Memo1->appendLines({"one"});
-    EXPECT_THROW_MSG(window.Memo1->appendLines({"two", letters(kLongest + 1)}), core::OutputError,
+    window.Memo1->appendLines({ "one" });
+    EXPECT_THROW_MSG(window.Memo1->appendLines({ "two", letters(kLongest + 1) }), core::OutputError,
                      "Unable to insert a line");
     EXPECT_EQ(window.Memo1->text(), QStringLiteral("one\r\n"));
-    window.Memo1->appendLines({letters(kLongest)});
+    window.Memo1->appendLines({ letters(kLongest) });
     EXPECT_EQ(window.Memo1->text(),
               QStringLiteral("one\r\n") + letters(kLongest) + QStringLiteral("\r\n"));
 }

@@ -94,7 +94,7 @@ TEST(MessageBoxes, EveryLabelOfTheWindowShowsPlainText)
 // one before, as the box's own text layout places them.
 bool runsLeftToRight(const QString &text, const QFont &font, int from)
 {
-    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::LayoutDirectionAuto}) {
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::LayoutDirectionAuto }) {
         QTextLayout layout(text, font);
         QTextOption option;
         option.setTextDirection(direction);
@@ -114,7 +114,7 @@ TEST(MessageBoxes, DirectionControlsTypedTurnOnlyTheTypedText)
     QWidget window;
     window.show();
     ui::MessageService service;
-    for (const char *typed : {"\u202e12a", "\u2067\u05d0\u05d1", "\u2069\u202eab", "\u200fab"}) {
+    for (const char *typed : { "\u202e12a", "\u2067\u05d0\u05d1", "\u2069\u202eab", "\u200fab" }) {
         SCOPED_TRACE(typed);
         const QString message = errorText(typed);
         QString shown;
@@ -187,10 +187,10 @@ TEST_P(LongTextTest, StaysOnTheScreenAndReadable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LongTextTest,
-                         testing::Values(LongTextCase {"OneWordOf300", 300, false},
-                                         LongTextCase {"OneWordOf5000", 5000, false},
-                                         LongTextCase {"WordsOf5000", 5000, true},
-                                         LongTextCase {"WordsOf40000", 40000, true}),
+                         testing::Values(LongTextCase{ "OneWordOf300", 300, false },
+                                         LongTextCase{ "OneWordOf5000", 5000, false },
+                                         LongTextCase{ "WordsOf5000", 5000, true },
+                                         LongTextCase{ "WordsOf40000", 40000, true }),
                          [](const testing::TestParamInfo<LongTextCase> &info) {
                              return info.param.name;
                          });

@@ -87,8 +87,7 @@ std::map<std::string, std::string> snapshot(const QString &folder)
 class AtomicSaveTest : public testing::Test
 {
 protected:
-    AtomicSaveTest()
-        : m_previous(QDir::currentPath())
+    AtomicSaveTest() : m_previous(QDir::currentPath())
     {
         EXPECT_TRUE(m_dir.isValid());
         // Open to every user, so that a child with another user's ids can reach it.
@@ -183,14 +182,14 @@ TEST_P(PartWayTest, KeepsTheEarlierFileWholeAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, PartWayTest,
-        testing::Values(PartWayCase {"SmallOverAFileSizeLimit", Limit::FileSize, 10000,
-                                     "Cannot write file FIGURAMA.TXT: File too large"},
-                        PartWayCase {"LargeOverAFileSizeLimit", Limit::FileSize, 100000,
-                                     "Cannot write file FIGURAMA.TXT: File too large"},
-                        PartWayCase {"SmallOnAFullDisk", Limit::FullDisk, 10000,
-                                     "Cannot write file FIGURAMA.TXT: No space left on device"},
-                        PartWayCase {"LargeOnAFullDisk", Limit::FullDisk, 100000,
-                                     "Cannot write file FIGURAMA.TXT: No space left on device"}),
+        testing::Values(PartWayCase{ "SmallOverAFileSizeLimit", Limit::FileSize, 10000,
+                                     "Cannot write file FIGURAMA.TXT: File too large" },
+                        PartWayCase{ "LargeOverAFileSizeLimit", Limit::FileSize, 100000,
+                                     "Cannot write file FIGURAMA.TXT: File too large" },
+                        PartWayCase{ "SmallOnAFullDisk", Limit::FullDisk, 10000,
+                                     "Cannot write file FIGURAMA.TXT: No space left on device" },
+                        PartWayCase{ "LargeOnAFullDisk", Limit::FullDisk, 100000,
+                                     "Cannot write file FIGURAMA.TXT: No space left on device" }),
         [](const testing::TestParamInfo<PartWayCase> &info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------------------------
@@ -231,41 +230,41 @@ void link(const char *target, const char *name = "FIGURAMA.TXT")
 INSTANTIATE_TEST_SUITE_P(
         Table, RefusedNameTest,
         testing::Values(
-                RefusedCase {"Fifo", [] { ASSERT_EQ(mkfifo("FIGURAMA.TXT", 0644), 0); }, false},
-                RefusedCase {"LinkToAFifo",
+                RefusedCase{ "Fifo", [] { ASSERT_EQ(mkfifo("FIGURAMA.TXT", 0644), 0); }, false },
+                RefusedCase{ "LinkToAFifo",
                              [] {
                                  ASSERT_EQ(mkfifo("pipe", 0644), 0);
                                  link("pipe");
                              },
-                             false},
+                             false },
                 // A private node with the numbers of the null device: harmless even if written.
-                RefusedCase {
+                RefusedCase{
                         "DeviceNode",
                         [] { ASSERT_EQ(mknod("FIGURAMA.TXT", S_IFCHR | 0666, makedev(1, 3)), 0); },
-                        true},
-                RefusedCase {"LinkToADeviceNode",
+                        true },
+                RefusedCase{ "LinkToADeviceNode",
                              [] {
                                  ASSERT_EQ(mknod("node", S_IFCHR | 0666, makedev(1, 3)), 0);
                                  link("node");
                              },
-                             true},
-                RefusedCase {"Folder", [] { ASSERT_TRUE(QDir().mkdir(kName)); }, false},
-                RefusedCase {"LinkToAFolder",
+                             true },
+                RefusedCase{ "Folder", [] { ASSERT_TRUE(QDir().mkdir(kName)); }, false },
+                RefusedCase{ "LinkToAFolder",
                              [] {
                                  ASSERT_TRUE(QDir().mkdir("sub"));
                                  link("sub");
                              },
-                             false},
-                RefusedCase {"LinkLoop",
+                             false },
+                RefusedCase{ "LinkLoop",
                              [] {
                                  link("FIGURAMA.TXT", "other");
                                  link("other");
                              },
-                             false},
-                RefusedCase {"LinkToNothing", [] { link("missing.txt"); }, false},
-                RefusedCase {"LinkIntoAMissingFolder", [] { link("missing/file.txt"); }, false},
+                             false },
+                RefusedCase{ "LinkToNothing", [] { link("missing.txt"); }, false },
+                RefusedCase{ "LinkIntoAMissingFolder", [] { link("missing/file.txt"); }, false },
                 // The folder actually written is the one the link leads into.
-                RefusedCase {"LinkIntoAReadOnlyFolder",
+                RefusedCase{ "LinkIntoAReadOnlyFolder",
                              [] {
                                  ASSERT_TRUE(QDir().mkdir("locked"));
                                  writeFile("locked/real.txt", "old");
@@ -275,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                                | QFile::ExeOther);
                                  link("locked/real.txt");
                              },
-                             false}),
+                             false }),
         [](const testing::TestParamInfo<RefusedCase> &info) { return info.param.name; });
 
 TEST_F(AtomicSaveTest, ALinkToARegularFileReplacesTheTargetKeepingItsPermissions)
@@ -295,9 +294,9 @@ TEST_F(AtomicSaveTest, ALinkToARegularFileReplacesTheTargetKeepingItsPermissions
     ASSERT_EQ(stat("notes/real.txt", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0604u);
     EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              (QStringList {kName, "notes"}));
+              (QStringList{ kName, "notes" }));
     EXPECT_EQ(QDir("notes").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList {"real.txt"})
+              QStringList{ "real.txt" })
             << "no leftovers where the file was written";
 }
 
@@ -382,7 +381,7 @@ protected:
 TEST_F(AccessTest, AFolderWritableThroughASupplementaryGroupIsWritten)
 {
     setFolder(0, kOtherGroup, 0775);
-    EXPECT_EQ(saveAsUser({kOtherGroup}), "saved");
+    EXPECT_EQ(saveAsUser({ kOtherGroup }), "saved");
     EXPECT_EQ(readFile(kName), QByteArray("new"));
 }
 
@@ -419,7 +418,7 @@ TEST_F(AccessTest, TheAdministratorIsHeldToThePermissionBits)
     // Writable by a group the administrator holds as a supplementary one.
     ASSERT_EQ(chmod("FIGURAMA.TXT", 0664), 0);
     ASSERT_EQ(chown("FIGURAMA.TXT", kUser, kOtherGroup), 0);
-    const gid_t groups[] = {0, kOtherGroup};
+    const gid_t groups[] = { 0, kOtherGroup };
     std::vector<gid_t> previous(size_t(getgroups(0, nullptr)));
     getgroups(int(previous.size()), previous.data());
     ASSERT_EQ(setgroups(2, groups), 0);

@@ -24,19 +24,19 @@ protected:
     // The page's results, in the order the send block reads them.
     std::vector<QString> results() const
     {
-        return {window.LName->caption(),   window.LIntAng->caption(), window.LExtAng->caption(),
-                window.LTotAng->caption(), window.LArea->caption(),   window.LOuterR->caption(),
-                window.LOuterA->caption(), window.LInnerR->caption(), window.LInnerA->caption(),
-                window.LBigPi->caption(),  window.LSmallPi->caption()};
+        return { window.LName->caption(),   window.LIntAng->caption(), window.LExtAng->caption(),
+                 window.LTotAng->caption(), window.LArea->caption(),   window.LOuterR->caption(),
+                 window.LOuterA->caption(), window.LInnerR->caption(), window.LInnerA->caption(),
+                 window.LBigPi->caption(),  window.LSmallPi->caption() };
     }
 
     static std::vector<QString> expectedResults(int n, double l)
     {
         const polygon::Captions c = polygon::polygonCaptions(n, l);
-        std::vector<std::string> texts {c.name,       c.interiorAngle, c.exteriorAngle,
+        std::vector<std::string> texts{ c.name,       c.interiorAngle, c.exteriorAngle,
                                         c.angleSum,   c.area,          c.outerRadius,
                                         c.outerArea,  c.innerRadius,   c.innerArea,
-                                        c.upperBound, c.lowerBound};
+                                        c.upperBound, c.lowerBound };
         std::vector<QString> shown;
         shown.reserve(texts.size());
         for (const std::string &t : texts)
@@ -126,17 +126,17 @@ TEST_P(CorrectionTest, TextsAreCorrectedAndThePageShowsTheirValues)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, CorrectionTest,
-        testing::Values(CorrectionCase {"BlankCount", "1", "", "3", "1", 3, 1},
-                        CorrectionCase {"CountWithLeadingSpace", "1", " 7", "3", "1", 3, 1},
-                        CorrectionCase {"Count1000", "1", "1000", "999", "1", 999, 1},
-                        CorrectionCase {"Count1000Length1_6", "1.6", "1000", "999", "1.6", 999,
-                                        1.6},
-                        CorrectionCase {"Perimeter1600Stands", "4", "400", "400", "4", 400, 4},
-                        CorrectionCase {"Perimeter1604Resets", "4.01", "400", "400", "1", 400, 1},
-                        CorrectionCase {"Gon999Length2Resets", "2", "999", "999", "1", 999, 1},
-                        CorrectionCase {"Count1000Length2Resets", "2", "1000", "999", "1", 999, 1},
-                        CorrectionCase {"BlankLength", "", "5", "5", "1", 5, 1},
-                        CorrectionCase {"LengthWithLeadingSpace", " 2", "5", "5", "1", 5, 1}),
+        testing::Values(CorrectionCase{ "BlankCount", "1", "", "3", "1", 3, 1 },
+                        CorrectionCase{ "CountWithLeadingSpace", "1", " 7", "3", "1", 3, 1 },
+                        CorrectionCase{ "Count1000", "1", "1000", "999", "1", 999, 1 },
+                        CorrectionCase{ "Count1000Length1_6", "1.6", "1000", "999", "1.6", 999,
+                                        1.6 },
+                        CorrectionCase{ "Perimeter1600Stands", "4", "400", "400", "4", 400, 4 },
+                        CorrectionCase{ "Perimeter1604Resets", "4.01", "400", "400", "1", 400, 1 },
+                        CorrectionCase{ "Gon999Length2Resets", "2", "999", "999", "1", 999, 1 },
+                        CorrectionCase{ "Count1000Length2Resets", "2", "1000", "999", "1", 999, 1 },
+                        CorrectionCase{ "BlankLength", "", "5", "5", "1", 5, 1 },
+                        CorrectionCase{ "LengthWithLeadingSpace", " 2", "5", "5", "1", 5, 1 }),
         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PolygonPageTest, LengthTypedPastThePerimeterLimitResets)
@@ -269,11 +269,11 @@ TEST_P(NoPolygonPageTest, NoBoxAndNoValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NoPolygonPageTest,
-                         testing::Values(NoPolygonCase {"1", "1"}, NoPolygonCase {"2", "1"},
-                                         NoPolygonCase {"0", "1"}, NoPolygonCase {"-4", "1"},
-                                         NoPolygonCase {"5", "0"}, NoPolygonCase {"5", "0."},
-                                         NoPolygonCase {"5", "."}, NoPolygonCase {"5", "-2"},
-                                         NoPolygonCase {"-1", "-1"}));
+                         testing::Values(NoPolygonCase{ "1", "1" }, NoPolygonCase{ "2", "1" },
+                                         NoPolygonCase{ "0", "1" }, NoPolygonCase{ "-4", "1" },
+                                         NoPolygonCase{ "5", "0" }, NoPolygonCase{ "5", "0." },
+                                         NoPolygonCase{ "5", "." }, NoPolygonCase{ "5", "-2" },
+                                         NoPolygonCase{ "-1", "-1" }));
 
 TEST_F(PolygonPageTest, TheDrawingFollowsTheCountAndTheCircleFlags)
 {

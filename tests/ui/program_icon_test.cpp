@@ -14,11 +14,11 @@ TEST(ProgramIcon, TheWindowHasTheSizesATitleBarTaskBarAndSwitcherTake)
     const QIcon icon = window.windowIcon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 22, 24, 32, 48, 64})
+    for (int size : { 16, 22, 24, 32, 48, 64 })
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
     // Every size the window holds is decoded at start-up; the large ones are for the desktop's
     // launchers, which take the installed icons.
-    for (int size : {128, 256})
+    for (int size : { 128, 256 })
         EXPECT_FALSE(sizes.contains(QSize(size, size))) << size;
 
     // The drawing, not an empty square: the tile's blue in the middle of the top edge, and

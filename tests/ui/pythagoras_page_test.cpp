@@ -107,23 +107,25 @@ TEST_P(PythUpdateTest, StoresTheTripleAndResetsTheSendCaption)
 INSTANTIATE_TEST_SUITE_P(
         Table, PythUpdateTest,
         testing::Values(
-                UpdateCase {"TwoAndOne", "2", "1", "2", "1", {4, 3, 5}},
-                UpdateCase {"OneAndTwo", "1", "2", "1", "2", {4, 3, 5}},
-                UpdateCase {"ThreeAndTwo", "3", "2", "3", "2", {12, 5, 13}},
-                UpdateCase {"EqualGenerators", "7", "7", "7", "7", {98, 0, 98}},
-                UpdateCase {"NineNineNineAndOne", "999", "1", "999", "1", {1998, 998000, 998002}},
-                UpdateCase {"NineNineNineTwice", "999", "999", "999", "999", {1996002, 0, 1996002}},
-                UpdateCase {"NegativeU", "-2", "1", "-2", "1", {4, 3, 5}},
-                UpdateCase {"PlusSign", "+3", "2", "+3", "2", {12, 5, 13}},
-                UpdateCase {"EmptyUReadsAsOne", "", "2", "1", "2", {4, 3, 5}},
-                UpdateCase {"LeadingSpaceReadsAsOne", " 3", "2", "1", "2", {4, 3, 5}},
-                UpdateCase {"EmptyVReadsAsOne", "3", "", "3", "1", {6, 8, 10}},
-                UpdateCase {"WidestGenerators",
+                UpdateCase{ "TwoAndOne", "2", "1", "2", "1", { 4, 3, 5 } },
+                UpdateCase{ "OneAndTwo", "1", "2", "1", "2", { 4, 3, 5 } },
+                UpdateCase{ "ThreeAndTwo", "3", "2", "3", "2", { 12, 5, 13 } },
+                UpdateCase{ "EqualGenerators", "7", "7", "7", "7", { 98, 0, 98 } },
+                UpdateCase{
+                        "NineNineNineAndOne", "999", "1", "999", "1", { 1998, 998000, 998002 } },
+                UpdateCase{
+                        "NineNineNineTwice", "999", "999", "999", "999", { 1996002, 0, 1996002 } },
+                UpdateCase{ "NegativeU", "-2", "1", "-2", "1", { 4, 3, 5 } },
+                UpdateCase{ "PlusSign", "+3", "2", "+3", "2", { 12, 5, 13 } },
+                UpdateCase{ "EmptyUReadsAsOne", "", "2", "1", "2", { 4, 3, 5 } },
+                UpdateCase{ "LeadingSpaceReadsAsOne", " 3", "2", "1", "2", { 4, 3, 5 } },
+                UpdateCase{ "EmptyVReadsAsOne", "3", "", "3", "1", { 6, 8, 10 } },
+                UpdateCase{ "WidestGenerators",
                             "2147483647",
                             "-2147483648",
                             "2147483647",
                             "-2147483648",
-                            {9223372032559808512.0, 4294967295, 9223372032559808512.0}}),
+                            { 9223372032559808512.0, 4294967295, 9223372032559808512.0 } }),
         [](const auto &info) { return std::string(info.param.name); });
 
 // A text that is no whole number ends the update with the error box; nothing is stored.
@@ -146,7 +148,7 @@ TEST_P(PythUpdateErrorTest, KeepsThePreviousTripleCaptionAndDrawing)
     const QImage before = drawing();
 
     const QString typed = QString::fromLatin1(GetParam().text);
-    for (ui::SpinEdit *spin : {window.SpinU, window.SpinV}) {
+    for (ui::SpinEdit *spin : { window.SpinU, window.SpinV }) {
         SCOPED_TRACE(spin->objectName().toStdString());
         messages.boxes.clear();
         const QString previous = spin->text();
@@ -156,7 +158,7 @@ TEST_P(PythUpdateErrorTest, KeepsThePreviousTripleCaptionAndDrawing)
         EXPECT_EQ(messages.boxes[0].caption, QStringLiteral("Figurama"));
         EXPECT_EQ(messages.boxes[0].text, u'\'' + typed + "' is not a valid integer value.");
         EXPECT_EQ(spin->text(), typed);
-        expectTriple({12, 5, 13});
+        expectTriple({ 12, 5, 13 });
         EXPECT_EQ(window.BPythToMemo->text(), kSent);
         EXPECT_EQ(drawing(), before);
         window.guard().writeText(spin, previous);
@@ -165,11 +167,12 @@ TEST_P(PythUpdateErrorTest, KeepsThePreviousTripleCaptionAndDrawing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PythUpdateErrorTest,
-                         testing::Values(ErrorCase {"LoneMinus", "-"}, ErrorCase {"LonePlus", "+"},
-                                         ErrorCase {"Decimal", "1.5"},
-                                         ErrorCase {"Above32Bits", "2147483648"},
-                                         ErrorCase {"Below32Bits", "-2147483649"},
-                                         ErrorCase {"SignAfterDigits", "3-"}),
+                         testing::Values(ErrorCase{ "LoneMinus", "-" },
+                                         ErrorCase{ "LonePlus", "+" },
+                                         ErrorCase{ "Decimal", "1.5" },
+                                         ErrorCase{ "Above32Bits", "2147483648" },
+                                         ErrorCase{ "Below32Bits", "-2147483649" },
+                                         ErrorCase{ "SignAfterDigits", "3-" }),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -177,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PythUpdateErrorTest,
 
 TEST_F(PythPageTest, StartsWithTheZeroTripleUntilAGeneratorChanges)
 {
-    expectTriple({0, 0, 0});
+    expectTriple({ 0, 0, 0 });
     EXPECT_EQ(window.SpinU->text(), QStringLiteral("1"));
     EXPECT_EQ(window.SpinV->text(), QStringLiteral("1"));
 }
@@ -199,36 +202,36 @@ TEST_F(PythPageTest, TypingAndSpinningTheGenerators)
 {
     typeInto(window.SpinU, QStringLiteral("3"));
     EXPECT_EQ(window.SpinU->text(), QStringLiteral("3"));
-    expectTriple({6, 8, 10});
+    expectTriple({ 6, 8, 10 });
 
     // Tab goes on to v, whose text the focus selects, so typing replaces it.
     QTest::keyClick(window.SpinU, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), window.SpinV);
     QTest::keyClicks(window.SpinV, QStringLiteral("2"));
     EXPECT_EQ(window.SpinV->text(), QStringLiteral("2"));
-    expectTriple({12, 5, 13});
+    expectTriple({ 12, 5, 13 });
 
     QTest::keyClick(window.SpinV, Qt::Key_Up);
     EXPECT_EQ(window.SpinV->text(), QStringLiteral("3"));
-    expectTriple({18, 0, 18});
+    expectTriple({ 18, 0, 18 });
     QTest::keyClick(window.SpinV, Qt::Key_Down);
-    expectTriple({12, 5, 13});
+    expectTriple({ 12, 5, 13 });
 
     window.BPythToMemo->setText(kSent);
     clickArrow(window.SpinU, QStyle::SC_SpinBoxUp);
     EXPECT_EQ(window.SpinU->text(), QStringLiteral("4"));
-    expectTriple({16, 12, 20});
+    expectTriple({ 16, 12, 20 });
     EXPECT_EQ(window.BPythToMemo->text(), kSendCaption);
     clickArrow(window.SpinU, QStyle::SC_SpinBoxDown);
     clickArrow(window.SpinU, QStyle::SC_SpinBoxDown);
     clickArrow(window.SpinU, QStyle::SC_SpinBoxDown);
     EXPECT_EQ(window.SpinU->text(), QStringLiteral("1"));
-    expectTriple({4, 3, 5});
+    expectTriple({ 4, 3, 5 });
 
     // Back to the start values by the arrows: equal generators.
     clickArrow(window.SpinV, QStyle::SC_SpinBoxDown);
     EXPECT_EQ(window.SpinV->text(), QStringLiteral("1"));
-    expectTriple({2, 0, 2});
+    expectTriple({ 2, 0, 2 });
     EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -236,13 +239,13 @@ TEST_F(PythPageTest, EmptyingAGeneratorPutsOneBack)
 {
     typeInto(window.SpinU, QStringLiteral("5"));
     typeInto(window.SpinV, QStringLiteral("2"));
-    expectTriple({20, 21, 29});
+    expectTriple({ 20, 21, 29 });
 
     QTest::mouseClick(window.SpinU, Qt::LeftButton, {}, QPoint(5, window.SpinU->height() / 2));
     QTest::keyClick(window.SpinU, Qt::Key_End);
     QTest::keyClick(window.SpinU, Qt::Key_Backspace);
     EXPECT_EQ(window.SpinU->text(), QStringLiteral("1"));
-    expectTriple({4, 3, 5});
+    expectTriple({ 4, 3, 5 });
     EXPECT_TRUE(messages.boxes.empty());
 }
 
@@ -256,18 +259,18 @@ TEST_F(PythPageTest, TypedMinusKeepsThePreviousTripleUntilItBecomesANumber)
     typeInto(window.SpinU, QStringLiteral("-"));
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'-' is not a valid integer value."));
-    expectTriple({12, 5, 13});
+    expectTriple({ 12, 5, 13 });
     EXPECT_EQ(window.BPythToMemo->text(), kSent);
     EXPECT_EQ(drawing(), before);
 
     // Going on to "-4" while typing, then leaving: the spin edit clamps to its minimum 1.
     QTest::keyClicks(window.SpinU, QStringLiteral("4"));
     EXPECT_EQ(window.SpinU->text(), QStringLiteral("-4"));
-    expectTriple({16, 12, 20});
+    expectTriple({ 16, 12, 20 });
     EXPECT_EQ(window.BPythToMemo->text(), kSendCaption);
     QTest::keyClick(window.SpinU, Qt::Key_Tab);
     EXPECT_EQ(window.SpinU->text(), QStringLiteral("1"));
-    expectTriple({4, 3, 5});
+    expectTriple({ 4, 3, 5 });
     EXPECT_EQ(messages.boxes.size(), 1u);
 }
 
@@ -328,7 +331,7 @@ TEST_P(PBTriplePaintTest, DrawsTheOutlineAndTheNumbersAtTheirPlaces)
     ASSERT_EQ(image.size(), QSize(300, 220));
 
     const QPoint end(250, c.base.y());
-    const QLineF segments[] = {QLineF(end, c.base), QLineF(c.base, c.top), QLineF(c.top, end)};
+    const QLineF segments[] = { QLineF(end, c.base), QLineF(c.base, c.top), QLineF(c.top, end) };
     const auto onOutline = [&](int x, int y) {
         for (const QLineF &segment : segments) {
             const QLineF toPoint(segment.p1(), QPointF(x, y));
@@ -402,38 +405,43 @@ TEST_P(PBTriplePaintTest, DrawsTheOutlineAndTheNumbersAtTheirPlaces)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, PBTriplePaintTest,
-        testing::Values(DrawingCase {"ZeroTripleAtStart",
-                                     "",
-                                     "",
-                                     {50, 100},
-                                     {50, 100},
-                                     {{{25, 100}, "0"}, {{130, 105}, "0"}, {{150, 80}, "0"}}},
-                        DrawingCase {"TwoAndOne",
-                                     "2",
-                                     "1",
-                                     {50, 175},
-                                     {50, 25},
-                                     {{{25, 100}, "3"}, {{130, 180}, "4"}, {{150, 80}, "5"}}},
-                        DrawingCase {"ThreeAndTwo",
-                                     "3",
-                                     "2",
-                                     {50, 141},
-                                     {50, 58},
-                                     {{{25, 100}, "5"}, {{130, 146}, "12"}, {{150, 80}, "13"}}},
-                        DrawingCase {"EqualGenerators",
-                                     "7",
-                                     "7",
-                                     {50, 100},
-                                     {50, 100},
-                                     {{{25, 100}, "0"}, {{130, 105}, "98"}, {{150, 80}, "98"}}},
-                        DrawingCase {"WidestGenerators",
-                                     "2147483647",
-                                     "-2147483648",
-                                     {50, 100},
-                                     {50, 100},
-                                     {{{25, 100}, "4294967295"},
-                                      {{130, 105}, "9.22337203255981E18"},
-                                      {{150, 80}, "9.22337203255981E18"}}}),
+        testing::Values(
+                DrawingCase{
+                        "ZeroTripleAtStart",
+                        "",
+                        "",
+                        { 50, 100 },
+                        { 50, 100 },
+                        { { { 25, 100 }, "0" }, { { 130, 105 }, "0" }, { { 150, 80 }, "0" } } },
+                DrawingCase{
+                        "TwoAndOne",
+                        "2",
+                        "1",
+                        { 50, 175 },
+                        { 50, 25 },
+                        { { { 25, 100 }, "3" }, { { 130, 180 }, "4" }, { { 150, 80 }, "5" } } },
+                DrawingCase{
+                        "ThreeAndTwo",
+                        "3",
+                        "2",
+                        { 50, 141 },
+                        { 50, 58 },
+                        { { { 25, 100 }, "5" }, { { 130, 146 }, "12" }, { { 150, 80 }, "13" } } },
+                DrawingCase{
+                        "EqualGenerators",
+                        "7",
+                        "7",
+                        { 50, 100 },
+                        { 50, 100 },
+                        { { { 25, 100 }, "0" }, { { 130, 105 }, "98" }, { { 150, 80 }, "98" } } },
+                DrawingCase{ "WidestGenerators",
+                             "2147483647",
+                             "-2147483648",
+                             { 50, 100 },
+                             { 50, 100 },
+                             { { { 25, 100 }, "4294967295" },
+                               { { 130, 105 }, "9.22337203255981E18" },
+                               { { 150, 80 }, "9.22337203255981E18" } } }),
         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -82,8 +82,7 @@ class AnsweringMessages : public ui::MessageService
 {
 public:
     AnsweringMessages(Random &random, double realPercent)
-        : m_random(random)
-        , m_realPercent(realPercent)
+        : m_random(random), m_realPercent(realPercent)
     {
     }
 
@@ -123,7 +122,7 @@ private:
         // A box that opened during a press: the person lets go of the mouse before answering,
         // over the window, which the box blocks.
         const Qt::MouseButtons held = QGuiApplication::mouseButtons();
-        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        for (const Qt::MouseButton button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton })
             if (held & button)
                 QTest::mouseRelease(window, button, {}, QPoint(3, 3));
         QAbstractButton *ok = shown->button(QMessageBox::Ok);
@@ -145,7 +144,7 @@ private:
         if (shown->isVisible()) {
             problem = QStringLiteral("the box \"%1\" did not close on %2")
                               .arg(content.text,
-                                   QStringList {"a click on OK", "Enter", "Escape", "Space"}.value(
+                                   QStringList{ "a click on OK", "Enter", "Escape", "Space" }.value(
                                            answer));
             shown->done(0);
         }
@@ -161,10 +160,7 @@ private:
 class AnsweringDialogs : public ui::DialogService
 {
 public:
-    explicit AnsweringDialogs(Random &random)
-        : m_random(random)
-    {
-    }
+    explicit AnsweringDialogs(Random &random) : m_random(random) { }
 
     int exports = 0;
     int prints = 0;
@@ -176,8 +172,8 @@ public:
             return {};
         const QStringList all = filters.split(QStringLiteral(";;"));
         *selected = all[static_cast<qsizetype>(below(m_random, all.size()))];
-        static const char *const kNames[] {"figure",     "figure.svg", "figure.PDF",
-                                           "figure.png", "figure.tex", "figure.doc"};
+        static const char *const kNames[]{ "figure",     "figure.svg", "figure.PDF",
+                                           "figure.png", "figure.tex", "figure.doc" };
         ++exports;
         return m_folder.filePath(QLatin1String(kNames[below(m_random, std::size(kNames))]));
     }
@@ -202,10 +198,7 @@ class Watchdog
 {
 public:
     explicit Watchdog(std::chrono::seconds limit)
-        : m_limit(limit)
-        , m_thread([this] { watch(); })
-    {
-    }
+        : m_limit(limit), m_thread([this] { watch(); }) { }
     ~Watchdog()
     {
         {
@@ -253,7 +246,7 @@ struct FileState
     bool writable = false; // by its owner's permission bit
     ino_t inode = 0;
     off_t size = 0;
-    timespec modified {};
+    timespec modified{};
 
     static FileState of(const QString &path)
     {
@@ -291,13 +284,12 @@ QString shownText(const QString &text)
 // Keystrokes: digits and what numbers are made of most often, then letters, other scripts,
 // symbols, a surrogate pair, a combining mark, spaces of other kinds.
 const QStringList kCharacters = {
-        "0",      "1",      "2",      "3",          "4",      "5",      "6",      "7",
-        "8",      "9",      "0",      "1",          "2",      "5",      "9",      ".",
-        ".",      ",",      "-",      "+",          "e",      "E",      "$",      " ",
-        "a",      "F",      "x",      "z",          "Q",      "&",      "'",      "%",
-        "/",      "*",      "(",      "\"",         "\\",     "\u00e9", "\u00df", "\u03c0",
-        "\u066b", "\u0661", "\u4e2d", "\u20ac",     "\u00bd", "\u00b2", "\uff11", "\u00a0",
-        "\u2009", "\u0301", "\u200f", "\U0001F600", "\u0416", "\u00ff",
+    "0",      "1",      "2",      "3",      "4",      "5",      "6",          "7",      "8",
+    "9",      "0",      "1",      "2",      "5",      "9",      ".",          ".",      ",",
+    "-",      "+",      "e",      "E",      "$",      " ",      "a",          "F",      "x",
+    "z",      "Q",      "&",      "'",      "%",      "/",      "*",          "(",      "\"",
+    "\\",     "\u00e9", "\u00df", "\u03c0", "\u066b", "\u0661", "\u4e2d",     "\u20ac", "\u00bd",
+    "\u00b2", "\uff11", "\u00a0", "\u2009", "\u0301", "\u200f", "\U0001F600", "\u0416", "\u00ff",
 };
 
 struct SpecialKey
@@ -308,47 +300,47 @@ struct SpecialKey
 };
 
 const SpecialKey kSpecialKeys[] = {
-        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
-        {Qt::Key_Up, Qt::NoModifier, "Up"},
-        {Qt::Key_Down, Qt::NoModifier, "Down"},
-        {Qt::Key_Up, Qt::NoModifier, "Up"},
-        {Qt::Key_Down, Qt::NoModifier, "Down"},
-        {Qt::Key_PageUp, Qt::NoModifier, "PageUp"},
-        {Qt::Key_PageDown, Qt::NoModifier, "PageDown"},
-        {Qt::Key_Left, Qt::NoModifier, "Left"},
-        {Qt::Key_Right, Qt::NoModifier, "Right"},
-        {Qt::Key_Home, Qt::NoModifier, "Home"},
-        {Qt::Key_End, Qt::ShiftModifier, "Shift+End"},
-        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-        {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-        {Qt::Key_Return, Qt::NoModifier, "Enter"},
-        {Qt::Key_Escape, Qt::NoModifier, "Escape"},
-        {Qt::Key_Space, Qt::NoModifier, "Space"},
-        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
-        {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-        {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
-        {Qt::Key_V, Qt::ControlModifier, "Ctrl+V"},
-        {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
-        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+    { Qt::Key_Tab, Qt::NoModifier, "Tab" },
+    { Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab" },
+    { Qt::Key_Up, Qt::NoModifier, "Up" },
+    { Qt::Key_Down, Qt::NoModifier, "Down" },
+    { Qt::Key_Up, Qt::NoModifier, "Up" },
+    { Qt::Key_Down, Qt::NoModifier, "Down" },
+    { Qt::Key_PageUp, Qt::NoModifier, "PageUp" },
+    { Qt::Key_PageDown, Qt::NoModifier, "PageDown" },
+    { Qt::Key_Left, Qt::NoModifier, "Left" },
+    { Qt::Key_Right, Qt::NoModifier, "Right" },
+    { Qt::Key_Home, Qt::NoModifier, "Home" },
+    { Qt::Key_End, Qt::ShiftModifier, "Shift+End" },
+    { Qt::Key_Backspace, Qt::NoModifier, "Backspace" },
+    { Qt::Key_Backspace, Qt::NoModifier, "Backspace" },
+    { Qt::Key_Delete, Qt::NoModifier, "Delete" },
+    { Qt::Key_Return, Qt::NoModifier, "Enter" },
+    { Qt::Key_Escape, Qt::NoModifier, "Escape" },
+    { Qt::Key_Space, Qt::NoModifier, "Space" },
+    { Qt::Key_A, Qt::ControlModifier, "Ctrl+A" },
+    { Qt::Key_C, Qt::ControlModifier, "Ctrl+C" },
+    { Qt::Key_X, Qt::ControlModifier, "Ctrl+X" },
+    { Qt::Key_V, Qt::ControlModifier, "Ctrl+V" },
+    { Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z" },
+    { Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z" },
 };
 
 class RandomUserTest : public testing::Test
 {
 protected:
     RandomUserTest()
-        : m_seed(testSeed())
-        , m_random(m_seed)
-        , m_messages(m_random, static_cast<double>(fromEnvironment("FIGURAMA_REAL_BOXES", 25)))
-        , m_dialogs(m_random)
-        , m_previousDirectory(QDir::currentPath())
+        : m_seed(testSeed()),
+          m_random(m_seed),
+          m_messages(m_random, static_cast<double>(fromEnvironment("FIGURAMA_REAL_BOXES", 25))),
+          m_dialogs(m_random),
+          m_previousDirectory(QDir::currentPath())
     {
         QApplication::setCursorFlashTime(0); // no blinking: a quiet window paints nothing
         window.setMessageService(&m_messages);
         window.setDialogService(&m_dialogs);
         QDir::setCurrent(m_dir.path());
-        for (ui::TPaintBox *box : {window.PBTriangle, window.PBPoly, window.PBTriple})
+        for (ui::TPaintBox *box : { window.PBTriangle, window.PBPoly, window.PBTriple })
             m_paints.watch(box);
     }
 
@@ -520,8 +512,8 @@ private:
 
     QPoint pointIn(const QRect &r)
     {
-        return {r.left() + static_cast<int>(below(m_random, std::max(1, r.width()))),
-                r.top() + static_cast<int>(below(m_random, std::max(1, r.height())))};
+        return { r.left() + static_cast<int>(below(m_random, std::max(1, r.width()))),
+                 r.top() + static_cast<int>(below(m_random, std::max(1, r.height()))) };
     }
 
     static QRect arrowRect(QAbstractSpinBox *spin, QStyle::SubControl arrow)
@@ -666,12 +658,12 @@ private:
     std::string enterNumber()
     {
         static const QStringList kNumbers = {
-                "0",       "1",       "2",     "3",     "4",     "5",      "7",     "10",
-                "12",      "0.5",     ".5",    "1.5",   "30",    "45",     "60",    "90",
-                "120",     "150",     "179",   "180",   "181",   "200",    "360",   "1.0472",
-                "1.5708",  "3.14159", "3.2",   "-1",    "-30",   "1e3",    "1e7",   "2147483",
-                "2147484", "1e15",    "1e300", "1e308", "1e309", "1e4933", "1e-5",  "1e-320",
-                "999",     "1000",    "1600",  "$1F",   "+5",    "1,5",    "2.5e2", "",
+            "0",       "1",       "2",     "3",     "4",     "5",      "7",     "10",
+            "12",      "0.5",     ".5",    "1.5",   "30",    "45",     "60",    "90",
+            "120",     "150",     "179",   "180",   "181",   "200",    "360",   "1.0472",
+            "1.5708",  "3.14159", "3.2",   "-1",    "-30",   "1e3",    "1e7",   "2147483",
+            "2147484", "1e15",    "1e300", "1e308", "1e309", "1e4933", "1e-5",  "1e-320",
+            "999",     "1000",    "1600",  "$1F",   "+5",    "1,5",    "2.5e2", "",
         };
         QList<QWidget *> inputs;
         for (QWidget *w : visibleControls())
@@ -682,10 +674,10 @@ private:
         QWidget *w = inputs[static_cast<qsizetype>(below(m_random, inputs.size()))];
         const QString &number = kNumbers[static_cast<qsizetype>(below(m_random, kNumbers.size()))];
 
-        m_plan.emplace_back([this] { return press({Qt::Key_A, Qt::ControlModifier, "Ctrl+A"}); });
+        m_plan.emplace_back([this] { return press({ Qt::Key_A, Qt::ControlModifier, "Ctrl+A" }); });
         for (const QChar c : number)
             m_plan.emplace_back([this, c] { return type(QString(c)); });
-        m_plan.emplace_back([this] { return press({Qt::Key_Tab, Qt::NoModifier, "Tab"}); });
+        m_plan.emplace_back([this] { return press({ Qt::Key_Tab, Qt::NoModifier, "Tab" }); });
 
         noteClicked(w);
         QRect area = visibleRect(w);
@@ -1059,10 +1051,10 @@ private:
     void reportCoverage(unsigned long actions)
     {
         std::cout << "random user: " << m_messages.boxes.size() << " boxes ("
-                  << m_messages.realBoxes << " of them real), " << m_dialogs.exports
-                  << " exports, " << m_dialogs.prints << " prints: " << m_errorCount << " errors, "
-                  << m_sentCount << " sends, " << m_savedCount << " saves; memo " << m_memo.size()
-                  << " characters" << std::endl;
+                  << m_messages.realBoxes << " of them real), " << m_dialogs.exports << " exports, "
+                  << m_dialogs.prints << " prints: " << m_errorCount << " errors, " << m_sentCount
+                  << " sends, " << m_savedCount << " saves; memo " << m_memo.size() << " characters"
+                  << std::endl;
         for (const auto &[kind, count] : m_errorKinds)
             std::cout << "  " << count << " x " << kind.toStdString() << std::endl;
         if (actions < 3000)

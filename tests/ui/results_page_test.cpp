@@ -46,8 +46,7 @@ quint32 littleEndian(const QByteArray &bytes, int at, int size)
 class ResultsTest : public WindowFixture
 {
 protected:
-    ResultsTest()
-        : m_previous(QDir::currentPath())
+    ResultsTest() : m_previous(QDir::currentPath())
     {
         EXPECT_TRUE(m_dir.isValid());
         QDir::setCurrent(m_dir.path());
@@ -75,18 +74,18 @@ protected:
 
 TEST_F(ResultsTest, AppendFollowsTheMemosLineRule)
 {
-    window.Memo1->appendLines({"one", "two"});
+    window.Memo1->appendLines({ "one", "two" });
     EXPECT_EQ(window.Memo1->text(), QStringLiteral("one\r\ntwo\r\n"));
 
     window.Memo1->setPlainText(QStringLiteral("typed"));
-    window.Memo1->appendLines({"one", "two"});
+    window.Memo1->appendLines({ "one", "two" });
     EXPECT_EQ(window.Memo1->text(), QStringLiteral("typed\r\none\r\ntwo"))
             << "after text left unbroken, a line break comes first";
-    window.Memo1->appendLines({"three"});
+    window.Memo1->appendLines({ "three" });
     EXPECT_EQ(window.Memo1->text(), QStringLiteral("typed\r\none\r\ntwo\r\nthree"));
 
     window.Memo1->setPlainText(QStringLiteral("typed\n"));
-    window.Memo1->appendLines({"one"});
+    window.Memo1->appendLines({ "one" });
     EXPECT_EQ(window.Memo1->text(), QStringLiteral("typed\r\none\r\n"));
 }
 
@@ -94,17 +93,17 @@ TEST_F(ResultsTest, AFullMemoTakesNoneOfTheLines)
 {
     const QString nearlyFull(ui::Memo::kCapacity - 8, u'x');
     window.Memo1->setPlainText(nearlyFull);
-    EXPECT_THROW_MSG(window.Memo1->appendLines({"1234", "5678"}), core::OutputError,
+    EXPECT_THROW_MSG(window.Memo1->appendLines({ "1234", "5678" }), core::OutputError,
                      "Unable to insert a line");
     EXPECT_EQ(window.Memo1->text().size(), nearlyFull.size());
-    window.Memo1->appendLines({"1"});
+    window.Memo1->appendLines({ "1" });
     EXPECT_TRUE(window.Memo1->text().endsWith(QStringLiteral("x\r\n1")));
 }
 
 TEST_F(ResultsTest, SavingTheMemoWritesItsTextByteForByte)
 {
     showPage(4);
-    window.Memo1->appendLines({"****", "Triangle solver"});
+    window.Memo1->appendLines({ "****", "Triangle solver" });
     window.Memo1->moveCursor(QTextCursor::End);
     window.Memo1->insertPlainText(QString::fromUtf8("caf\xc3\xa9\xc2\xa0\tend"));
     click(window.BSaveAll);
@@ -133,7 +132,7 @@ TEST_F(ResultsTest, AReadOnlyDirectoryIsReportedAndNothingIsAcknowledged)
 {
     makeDirectoryReadOnly();
     showPage(4);
-    window.Memo1->appendLines({"line"});
+    window.Memo1->appendLines({ "line" });
     click(window.BSaveAll);
     EXPECT_FALSE(QFile::exists("FIGURAMA.TXT"));
     EXPECT_EQ(window.BSaveAll->text(), QStringLiteral("Save information to FIGURAMA.TXT"));
@@ -148,7 +147,7 @@ TEST_F(ResultsTest, AReadOnlyFileIsLeftAsItWas)
     writeFile("FIGURAMA.TXT", "keep me");
     QFile::setPermissions("FIGURAMA.TXT", QFile::ReadOwner);
     showPage(4);
-    window.Memo1->appendLines({"line"});
+    window.Memo1->appendLines({ "line" });
     click(window.BSaveAll);
     EXPECT_EQ(readFile("FIGURAMA.TXT"), QByteArray("keep me"));
     ASSERT_EQ(messages.boxes.size(), 1u);
@@ -161,7 +160,7 @@ TEST_F(ResultsTest, AWriteThatFailsPartWayLeavesTheOldFileWhole)
     const QByteArray old(3000, 'o');
     writeFile("FIGURAMA.TXT", old);
     showPage(4);
-    for (const int size : {10000, 100000}) {
+    for (const int size : { 10000, 100000 }) {
         SCOPED_TRACE(size);
         messages.boxes.clear();
         window.BSaveAll->setText(QStringLiteral("Save information to FIGURAMA.TXT"));
@@ -171,7 +170,7 @@ TEST_F(ResultsTest, AWriteThatFailsPartWayLeavesTheOldFileWhole)
             click(window.BSaveAll);
         }
         EXPECT_EQ(readFile("FIGURAMA.TXT"), old);
-        EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList {"FIGURAMA.TXT"})
+        EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{ "FIGURAMA.TXT" })
                 << "no leftovers";
         ASSERT_EQ(messages.boxes.size(), 1u);
         EXPECT_EQ(messages.boxes[0].text,
@@ -329,7 +328,7 @@ TEST_P(SaveFaultTest, LeavesTheEarlierFileWholeWithOneErrorBox)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     EXPECT_EQ(readFile(fileName()), earlier);
-    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList {fileName()})
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{ fileName() })
             << "no leftovers";
     ASSERT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(messages.boxes[1].icon, QMessageBox::Critical);
@@ -338,16 +337,17 @@ TEST_P(SaveFaultTest, LeavesTheEarlierFileWholeWithOneErrorBox)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, SaveFaultTest,
-        testing::Values(SaveFaultCase {"TextInAReadOnlyFolder", false, Fault::ReadOnlyFolder,
-                                       "Cannot create file FIGURAMA.TXT."},
-                        SaveFaultCase {"TextOnAFullDisk", false, Fault::FullDisk,
-                                       "Cannot write file FIGURAMA.TXT: No space left on device."},
-                        SaveFaultCase {"BitmapInAReadOnlyFolder", true, Fault::ReadOnlyFolder,
-                                       "Cannot create file figurama.bmp."},
-                        SaveFaultCase {"BitmapReadOnly", true, Fault::ReadOnlyFile,
-                                       "Cannot create file figurama.bmp."},
-                        SaveFaultCase {"BitmapOnAFullDisk", true, Fault::FullDisk,
-                                       "Cannot write file figurama.bmp: No space left on device."}),
+        testing::Values(SaveFaultCase{ "TextInAReadOnlyFolder", false, Fault::ReadOnlyFolder,
+                                       "Cannot create file FIGURAMA.TXT." },
+                        SaveFaultCase{ "TextOnAFullDisk", false, Fault::FullDisk,
+                                       "Cannot write file FIGURAMA.TXT: No space left on device." },
+                        SaveFaultCase{ "BitmapInAReadOnlyFolder", true, Fault::ReadOnlyFolder,
+                                       "Cannot create file figurama.bmp." },
+                        SaveFaultCase{ "BitmapReadOnly", true, Fault::ReadOnlyFile,
+                                       "Cannot create file figurama.bmp." },
+                        SaveFaultCase{
+                                "BitmapOnAFullDisk", true, Fault::FullDisk,
+                                "Cannot write file figurama.bmp: No space left on device." }),
         [](const testing::TestParamInfo<SaveFaultCase> &info) { return info.param.name; });
 
 } // namespace

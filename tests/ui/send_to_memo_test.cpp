@@ -40,10 +40,10 @@ TEST_F(SendTest, TriangleBeforeAnyCalculation)
     click(window.BTriToMemo);
     expectSentOnce();
     EXPECT_EQ(memoLines(),
-              (QStringList { kStars, "Triangle solver", "INPUT THREE VALUES",
-                             "Side a = 0, Side b = 0, Side c = 0",
-                             "Angle A = 0 Radians, Angle B = 0 Radians, Angle C = 0 Radians",
-                             kStars }));
+              (QStringList{ kStars, "Triangle solver", "INPUT THREE VALUES",
+                            "Side a = 0, Side b = 0, Side c = 0",
+                            "Angle A = 0 Radians, Angle B = 0 Radians, Angle C = 0 Radians",
+                            kStars }));
     EXPECT_EQ(window.BTriToMemo->text(), QStringLiteral("Sent."));
     EXPECT_EQ(window.Figurama->currentIndex(), 1) << "the page stays where the button was pressed";
 }
@@ -61,11 +61,11 @@ TEST_F(SendTest, EquilateralTriangleInDegreesAndInRadians)
     const QString inRadians = QStringLiteral(
             "Angle A = 1.047 Radians, Angle B = 1.047 Radians, Angle C = 1.047 Radians");
     EXPECT_EQ(memoLines(),
-              (QStringList { kStars, "Triangle solver", "SSS: Side Side Side",
-                             "Side a = 1, Side b = 1, Side c = 1",
-                             "Angle A = 60 Degrees, Angle B = 60 Degrees, Angle C = 60 Degrees",
-                             kStars, kStars, "Triangle solver", "SSS: Side Side Side",
-                             "Side a = 1, Side b = 1, Side c = 1", inRadians, kStars }));
+              (QStringList{ kStars, "Triangle solver", "SSS: Side Side Side",
+                            "Side a = 1, Side b = 1, Side c = 1",
+                            "Angle A = 60 Degrees, Angle B = 60 Degrees, Angle C = 60 Degrees",
+                            kStars, kStars, "Triangle solver", "SSS: Side Side Side",
+                            "Side a = 1, Side b = 1, Side c = 1", inRadians, kStars }));
     EXPECT_EQ(messages.boxes.size(), 2u);
 }
 
@@ -95,9 +95,9 @@ TEST_F(SendTest, TripleOfTwoAndOneAndBeforeAnyChange)
             << "the update sets it back";
     click(window.BPythToMemo);
     EXPECT_EQ(memoLines(),
-              (QStringList { kStars, "Pythagorean Triple Generator", "u = 1,  v = 1", "0, 0, 0",
-                             kStars, kStars, "Pythagorean Triple Generator", "u = 2,  v = 1",
-                             "4, 3, 5", kStars }));
+              (QStringList{ kStars, "Pythagorean Triple Generator", "u = 1,  v = 1", "0, 0, 0",
+                            kStars, kStars, "Pythagorean Triple Generator", "u = 2,  v = 1",
+                            "4, 3, 5", kStars }));
     EXPECT_EQ(window.BPythToMemo->text(), QStringLiteral("Sent"));
 }
 
@@ -106,12 +106,12 @@ TEST_F(SendTest, PolygonBeforeAnyUpdateCopiesTheDesignCaptions)
     showPage(2);
     click(window.BPlyToMemo);
     expectSentOnce();
-    EXPECT_EQ(memoLines(),
-              (QStringList { kStars, "Polygon Creator", "TRIANGLE,  (3 sides)", "Exterior angle",
-                             "Interior angle", "Sum of Interior Angles",
-                             "The length of each side was set = 1,   Area",
-                             "Outer Radius  Outer Area", "Inner Radius  Inner Area",
-                             "Pi:  Upper Bound  Lower Bound", kStars }));
+    EXPECT_EQ(
+            memoLines(),
+            (QStringList{ kStars, "Polygon Creator", "TRIANGLE,  (3 sides)", "Exterior angle",
+                          "Interior angle", "Sum of Interior Angles",
+                          "The length of each side was set = 1,   Area", "Outer Radius  Outer Area",
+                          "Inner Radius  Inner Area", "Pi:  Upper Bound  Lower Bound", kStars }));
     EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Sent"));
 }
 
@@ -122,13 +122,13 @@ TEST_F(SendTest, PolygonAfterAnUpdateCopiesWhatThePageShows)
     window.guard().writeText(window.SideLength, QStringLiteral("2"));
     click(window.BPlyToMemo);
     EXPECT_EQ(memoLines(),
-              (QStringList { kStars, "Polygon Creator", "SQUARE,  (4 sides)",
-                             "Exterior angle = 90 degrees", "Interior angle = 90 degrees",
-                             "Sum of interior angles = 360 degrees",
-                             "The length of each side was set = 2,   Area of polygon = 4",
-                             "Radius, Outer Circle = 1.414  Area, Outer Circle   = 6.283",
-                             "Radius, Inner Circle = 1  Area, Inner Circle   = 3.142",
-                             "Pi:  Upper Bound = 4  Lower Bound = 2.82843", kStars }));
+              (QStringList{ kStars, "Polygon Creator", "SQUARE,  (4 sides)",
+                            "Exterior angle = 90 degrees", "Interior angle = 90 degrees",
+                            "Sum of interior angles = 360 degrees",
+                            "The length of each side was set = 2,   Area of polygon = 4",
+                            "Radius, Outer Circle = 1.414  Area, Outer Circle   = 6.283",
+                            "Radius, Inner Circle = 1  Area, Inner Circle   = 3.142",
+                            "Pi:  Upper Bound = 4  Lower Bound = 2.82843", kStars }));
     window.guard().writeText(window.SideLength, QStringLiteral("3"));
     EXPECT_EQ(window.BPlyToMemo->text(), QStringLiteral("Send to Last Page"));
 }

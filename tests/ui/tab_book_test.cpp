@@ -150,7 +150,7 @@ TEST_F(WindowTest, FiveTabsInOneRowStartingOnWelcome)
     EXPECT_EQ(window.size(), QSize(602, 388));
     EXPECT_EQ(window.minimumSize(), QSize(602, 388));
     EXPECT_EQ(window.Figurama->geometry(), QRect(0, 0, 602, 388));
-    const QStringList titles {"Welcome", "Triangles", "Polygons", "Pyth. Triples", "Save Text"};
+    const QStringList titles{ "Welcome", "Triangles", "Polygons", "Pyth. Triples", "Save Text" };
     QTabBar *tabs = window.Figurama->tabRow();
     ASSERT_EQ(tabs->count(), titles.size());
     for (int i = 0; i < tabs->count(); ++i) {
@@ -195,7 +195,7 @@ TEST_F(WindowTest, HintsOnButtonsOnly)
                              "last page."));
     EXPECT_EQ(window.BSaveAll->toolTip(),
               QStringLiteral("In the current directory, the above text is saved as FIGURAMA.TXT"));
-    for (QPushButton *b : {window.BPrint, window.Button1, window.Button2})
+    for (QPushButton *b : { window.BPrint, window.Button1, window.Button2 })
         EXPECT_EQ(
                 b->toolTip(),
                 QStringLiteral("In the current directory, a screen shot is saved as FIGURAMA.BMP"));

@@ -18,9 +18,9 @@ TEST(TriangleBlock, BeforeAnyCalculation)
     fresh.status = "INPUT THREE VALUES";
     fresh.unit = "Radians";
     EXPECT_EQ(ui::triangleBlock(fresh),
-              (Lines {kStars, "Triangle solver", "INPUT THREE VALUES",
+              (Lines{ kStars, "Triangle solver", "INPUT THREE VALUES",
                       "Side a = 0, Side b = 0, Side c = 0",
-                      "Angle A = 0 Radians, Angle B = 0 Radians, Angle C = 0 Radians", kStars}));
+                      "Angle A = 0 Radians, Angle B = 0 Radians, Angle C = 0 Radians", kStars }));
 }
 
 TEST(TriangleBlock, AnglesInTheUnitShownRoundedToThreeDecimals)
@@ -52,8 +52,9 @@ TEST(TriangleBlock, AValueTooLargeToRoundGivesNoBlock)
 
 TEST(TripleBlock, GeneratorsAsTypedAndTheTripleUnrounded)
 {
-    EXPECT_EQ(ui::tripleBlock("2", "1", 4, 3, 5),
-              (Lines {kStars, "Pythagorean Triple Generator", "u = 2,  v = 1", "4, 3, 5", kStars}));
+    EXPECT_EQ(
+            ui::tripleBlock("2", "1", 4, 3, 5),
+            (Lines{ kStars, "Pythagorean Triple Generator", "u = 2,  v = 1", "4, 3, 5", kStars }));
     EXPECT_EQ(ui::tripleBlock("999", "999", 1996002, 0, 1996002)[3], "1996002, 0, 1996002");
 }
 
@@ -74,10 +75,10 @@ TEST(PolygonBlock, CopiesTheCaptionsWithItsSeparators)
     r.upperBound = "Upper Bound";
     r.lowerBound = "Lower Bound";
     EXPECT_EQ(ui::polygonBlock(r),
-              (Lines {kStars, "Polygon Creator", "TRIANGLE,  (3 sides)", "Exterior angle",
+              (Lines{ kStars, "Polygon Creator", "TRIANGLE,  (3 sides)", "Exterior angle",
                       "Interior angle", "Sum of Interior Angles",
                       "The length of each side was set = 1,   Area", "Outer Radius  Outer Area",
-                      "Inner Radius  Inner Area", "Pi:  Upper Bound  Lower Bound", kStars}));
+                      "Inner Radius  Inner Area", "Pi:  Upper Bound  Lower Bound", kStars }));
 }
 
 } // namespace

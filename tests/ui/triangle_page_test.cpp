@@ -31,16 +31,16 @@ protected:
     std::vector<QPoint> editPlaces() const
     {
         std::vector<QPoint> places;
-        for (QWidget *e : {window.ESidea, window.ESideb, window.ESidec, window.EAngleA,
-                           window.EAngleB, window.EAngleC})
+        for (QWidget *e : { window.ESidea, window.ESideb, window.ESidec, window.EAngleA,
+                            window.EAngleB, window.EAngleC })
             places.push_back(e->pos());
         return places;
     }
 
-    const std::vector<QPoint> kUnderNames {{318, 200}, {385, 276}, {446, 200},
-                                           {494, 299}, {395, 107}, {278, 299}};
-    const std::vector<QPoint> kInARow {{250, 40}, {300, 40}, {350, 40},
-                                       {400, 40}, {450, 40}, {500, 40}};
+    const std::vector<QPoint> kUnderNames{ { 318, 200 }, { 385, 276 }, { 446, 200 },
+                                           { 494, 299 }, { 395, 107 }, { 278, 299 } };
+    const std::vector<QPoint> kInARow{ { 250, 40 }, { 300, 40 }, { 350, 40 },
+                                       { 400, 40 }, { 450, 40 }, { 500, 40 } };
 };
 
 TEST_F(TrianglePage, TheFirstPaintPlacesTheEditsUnderTheirNames)
@@ -59,16 +59,16 @@ TEST_F(TrianglePage, ClickEmptiesAnEditButTabbingIntoItDoesNot)
     EXPECT_EQ(QApplication::focusWidget(), window.ESideb);
     EXPECT_EQ(window.ESideb->text(), QStringLiteral("0"));
 
-    for (ui::Edit *e : {window.EAngleA, window.EAngleB, window.EAngleC, window.ESidea,
-                        window.ESideb, window.ESidec}) {
+    for (ui::Edit *e : { window.EAngleA, window.EAngleB, window.EAngleC, window.ESidea,
+                         window.ESideb, window.ESidec }) {
         click(e);
         EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
         EXPECT_EQ(QApplication::focusWidget(), e);
     }
     // Leaving reads each emptied edit as 0 and writes "0" back.
     QTest::keyClick(window.ESidec, Qt::Key_Tab);
-    for (ui::Edit *e : {window.EAngleA, window.EAngleB, window.EAngleC, window.ESidea,
-                        window.ESideb, window.ESidec})
+    for (ui::Edit *e : { window.EAngleA, window.EAngleB, window.EAngleC, window.ESidea,
+                         window.ESideb, window.ESidec })
         EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
     EXPECT_TRUE(messages.boxes.empty());
 }
@@ -95,9 +95,9 @@ TEST_F(TrianglePage, ThreeSidesTypedAreSolvedAndDrawnWithTheEditsInARow)
 
     settle();
     EXPECT_EQ(editPlaces(), kInARow);
-    const ui::Label *letters[] = {window.LsA, window.LsB, window.LsC,
-                                  window.LaA, window.LaB, window.LaC};
-    const int lefts[] = {236, 286, 336, 386, 436, 486};
+    const ui::Label *letters[] = { window.LsA, window.LsB, window.LsC,
+                                   window.LaA, window.LaB, window.LaC };
+    const int lefts[] = { 236, 286, 336, 386, 436, 486 };
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(letters[i]->isVisible()) << i;
         EXPECT_EQ(letters[i]->pos(), QPoint(lefts[i], 43)) << i;
@@ -208,18 +208,18 @@ TEST_F(TrianglePage, ResetRestoresTheDefaultPicture)
     const QString lastLine = values();
 
     click(window.BReset);
-    for (ui::Edit *e : {window.EAngleA, window.EAngleB, window.EAngleC, window.ESidea,
-                        window.ESideb, window.ESidec})
+    for (ui::Edit *e : { window.EAngleA, window.EAngleB, window.EAngleC, window.ESidea,
+                         window.ESideb, window.ESidec })
         EXPECT_EQ(e->text(), QStringLiteral("0")) << e->objectName().toStdString();
-    for (ui::Edit *e : {window.EAngleA, window.EAngleB, window.EAngleC})
+    for (ui::Edit *e : { window.EAngleA, window.EAngleB, window.EAngleC })
         EXPECT_EQ(e->palette().color(QPalette::Base), kWhite) << e->objectName().toStdString();
     for (int index = 1; index <= 6; ++index)
         EXPECT_EQ(window.TriangleValues[index], 0) << index;
     EXPECT_FALSE(window.TriangleSolved);
     EXPECT_EQ(warning(), QStringLiteral("Enter three values."));
     EXPECT_FALSE(window.CSoln2->isVisible());
-    for (QWidget *letter : std::initializer_list<QWidget *> {window.LsA, window.LsB, window.LsC,
-                                                             window.LaA, window.LaB, window.LaC})
+    for (QWidget *letter : std::initializer_list<QWidget *>{ window.LsA, window.LsB, window.LsC,
+                                                             window.LaA, window.LaB, window.LaC })
         EXPECT_FALSE(letter->isVisible()) << letter->objectName().toStdString();
     EXPECT_TRUE(window.LAngWarn->isVisible()) << "Reset leaves the angle warning alone";
     EXPECT_EQ(values(), lastLine);
@@ -340,13 +340,13 @@ TEST_F(TrianglePage, PaintNeverFails)
     {
         double a, C, b, A, c, B;
     };
-    const State states[] = {{1, 1, 1, 0, -2, 0}, // sides adding up to zero
-                            {1e9, 1e-12, 1, 0.5, -1e9 + 0.5, 0.5}, // pixels beyond 32 bits
-                            {1e6, 1e-9, 1, 0.5, -1e6 + 0.5, 0.5}, // pixels far off the box
-                            {3e7, 1, 2e7, 1e300, 4e7, -1e9}}; // values too large to round
+    const State states[] = { { 1, 1, 1, 0, -2, 0 }, // sides adding up to zero
+                             { 1e9, 1e-12, 1, 0.5, -1e9 + 0.5, 0.5 }, // pixels beyond 32 bits
+                             { 1e6, 1e-9, 1, 0.5, -1e6 + 0.5, 0.5 }, // pixels far off the box
+                             { 3e7, 1, 2e7, 1e300, 4e7, -1e9 } }; // values too large to round
     window.AngleDisplayFactor = 1;
     for (const State &s : states) {
-        const double v[] = {s.a, s.C, s.b, s.A, s.c, s.B};
+        const double v[] = { s.a, s.C, s.b, s.A, s.c, s.B };
         for (int index = 1; index <= 6; ++index)
             window.TriangleValues[index] = v[index - 1];
         window.TriangleSolved = true;

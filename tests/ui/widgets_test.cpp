@@ -45,7 +45,7 @@ protected:
         return label;
     }
 
-    QFont font {QStringLiteral("Arial")};
+    QFont font{ QStringLiteral("Arial") };
     QWidget page;
 };
 
@@ -133,8 +133,8 @@ TEST(FigurePainter, TextHasItsTopLeftCornerAtThePointOnAnOpaqueBackground)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     core::Figure figure;
-    figure.paths.push_back({{0, 30}, {99, 30}});
-    figure.texts.push_back({{20, 25}, " x ", ui::fromQFont(font), {0, 0, 255}});
+    figure.paths.push_back({ { 0, 30 }, { 99, 30 } });
+    figure.texts.push_back({ { 20, 25 }, " x ", ui::fromQFont(font), { 0, 0, 255 } });
     {
         QPainter painter(&image);
         ui::paintFigure(painter, figure);
@@ -163,7 +163,7 @@ protected:
     }
 
     QWidget window;
-    ui::ActionGuard guard {&window};
+    ui::ActionGuard guard{ &window };
     ui::Edit *edit;
     ui::Edit *other;
 };
@@ -183,9 +183,9 @@ TEST_F(EditTest, ExitOnEveryFocusLossClickOnlyFromTheMouse)
 }
 
 // Pasted texts of several lines, or with a zero character, each of which leaves only "5".
-const QStringList kSeveralLines = {QStringLiteral("5\n6"), QStringLiteral("5\r\n6"),
-                                   QStringLiteral("5\u20286"), QStringLiteral("5\u20296\n"),
-                                   QStringLiteral("5") + QChar(0) + QStringLiteral("6")};
+const QStringList kSeveralLines = { QStringLiteral("5\n6"), QStringLiteral("5\r\n6"),
+                                    QStringLiteral("5\u20286"), QStringLiteral("5\u20296\n"),
+                                    QStringLiteral("5") + QChar(0) + QStringLiteral("6") };
 
 TEST_F(EditTest, HoldsOneLineAPastedTextIsCutAtItsFirstLineEnd)
 {
@@ -324,8 +324,8 @@ TEST_P(SpinEditClampTest, FocusLossBringsAWholeNumberIntoRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SpinEditClampTest,
-                         testing::Values(ClampCase {"1000", "999"}, ClampCase {"1", "3"},
-                                         ClampCase {"-5", "3"}, ClampCase {"12", "12"},
-                                         ClampCase {"-", "-"}, ClampCase {"1.5", "1.5"}));
+                         testing::Values(ClampCase{ "1000", "999" }, ClampCase{ "1", "3" },
+                                         ClampCase{ "-5", "3" }, ClampCase{ "12", "12" },
+                                         ClampCase{ "-", "-" }, ClampCase{ "1.5", "1.5" }));
 
 } // namespace
