@@ -3,9 +3,10 @@
 //
 //   figurama_icon_pixels <output file> <png>...
 
+#include "ui/generated_pixels.h"
+
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -29,27 +30,14 @@ int main(int argc, char **argv)
         }
         const QImage image = read.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QByteArray name = "kPixels" + QByteArray::number(image.width());
-        out += "const unsigned int " + name + "[] = {\n";
-        for (int y = 0; y < image.height(); ++y) {
-            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                char word[16];
-                std::snprintf(word, sizeof word, "0x%08xu,", row[x]);
-                out += word;
-                if (x % 8 == 7)
-                    out += '\n';
-            }
-        }
+        out += "const unsigned int " + name + "[] = {\n" + ui::pixelWords(image);
         out += "};\n\n";
         table += "    {" + QByteArray::number(image.width()) + ", " + name + "},\n";
     }
     out += table + "};\nconst int ui::kWindowIconPixelsCount = " + QByteArray::number(argc - 2)
             + ";\n";
 
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
-        std::fprintf(stderr, "figurama_icon_pixels: cannot write %s\n", argv[1]);
+    if (!ui::writeGeneratedSource("figurama_icon_pixels", argv[1], out))
         return 1;
-    }
     return 0;
 }

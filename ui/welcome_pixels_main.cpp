@@ -3,10 +3,11 @@
 
 #include "ui/welcome_art.h"
 
+#include "ui/generated_pixels.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -29,22 +30,10 @@ int main(int argc, char **argv)
     QByteArray out = "// Generated at build time by figurama_welcome_pixels. Do not edit.\n"
                      "#include \"ui/welcome_art.h\"\n\n"
                      "const unsigned int ui::kWelcomePixels[] = {\n";
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            char word[16];
-            std::snprintf(word, sizeof word, "0x%08xu,", row[x]);
-            out += word;
-            if (x % 8 == 7)
-                out += '\n';
-        }
-    }
+    out += ui::pixelWords(image);
     out += "};\n";
 
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
-        std::fprintf(stderr, "figurama_welcome_pixels: cannot write %s\n", argv[1]);
+    if (!ui::writeGeneratedSource("figurama_welcome_pixels", argv[1], out))
         return 1;
-    }
     return 0;
 }
