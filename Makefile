@@ -115,11 +115,13 @@ SOURCES = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
 
 check: check-format check-layering check-werror check-tidy
 
+# The file lists come from git; an empty list would pass, so it fails instead.
 check-format:
-	@scripts/install-deps clang-format
-	$(SOURCES) | xargs clang-format --dry-run -Werror
+	@scripts/install-deps clang-format git
+	files=$$($(SOURCES)) && [ -n "$$files" ] && clang-format --dry-run -Werror $$files
 
 check-layering:
+	@scripts/install-deps git
 	@scripts/check-layering
 
 $(CHECK_DIR)/build.ninja: | deps
