@@ -17,10 +17,10 @@ namespace bench {
 namespace {
 
 // The plain Qt widget that stands for a control, set as the program's control sets itself.
-QWidget *makeFloorControl(const ui::ControlSpec &spec, QWidget *container)
+QWidget *makeFloorControl(const ui::ControlSpec &row, QWidget *container)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
     case ui::ControlKind::Picture:
     case ui::ControlKind::Bevel:
     case ui::ControlKind::PaintBox:
@@ -34,7 +34,7 @@ QWidget *makeFloorControl(const ui::ControlSpec &spec, QWidget *container)
         auto *label = new QLabel(container);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setMargin(0);
         label->setIndent(0);
         label->setAutoFillBackground(true);
@@ -43,14 +43,14 @@ QWidget *makeFloorControl(const ui::ControlSpec &spec, QWidget *container)
     }
     case ui::ControlKind::Edit: {
         auto *edit = new QLineEdit(caption, container);
-        if (spec.maxLength > 0)
-            edit->setMaxLength(spec.maxLength);
+        if (row.maxLength > 0)
+            edit->setMaxLength(row.maxLength);
         edit->setCursorPosition(0);
         return edit;
     }
     case ui::ControlKind::SpinEdit: {
         auto *spin = new QSpinBox(container);
-        spin->setRange(spec.minimum, spec.maximum);
+        spin->setRange(row.minimum, row.maximum);
         return spin;
     }
     case ui::ControlKind::Memo: {
@@ -93,12 +93,12 @@ FloorWindow::FloorWindow(QWidget *parent) : QWidget(parent, ui::windowFlags())
     m_tabs->setFocusPolicy(Qt::StrongFocus);
     m_tabs->setGeometry(2, 2, width() - 4, 24);
     const QRect pageArea(5, 28, width() - 10, height() - 33);
-    const auto addPage = [&](const ui::PageSpec &spec) {
+    const auto addPage = [&](const ui::PageSpec &row) {
         auto *page = new QWidget(notebook);
-        page->setObjectName(QString::fromUtf8(spec.name));
+        page->setObjectName(QString::fromUtf8(row.name));
         page->setAutoFillBackground(true);
         page->setGeometry(pageArea);
-        m_tabs->addTab(QString::fromUtf8(spec.title));
+        m_tabs->addTab(QString::fromUtf8(row.title));
         m_pages.append(page);
         return page;
     };

@@ -10,41 +10,41 @@ namespace ui {
 
 namespace {
 
-void applyLook(QWidget *control, const ControlSpec &spec)
+void applyLook(QWidget *control, const ControlSpec &row)
 {
-    control->setObjectName(QString::fromUtf8(spec.name));
-    control->setGeometry(spec.place.x, spec.place.y, spec.place.width, spec.place.height);
-    if (spec.font.family)
-        control->setFont(makeFont(spec.font));
-    if (spec.textColour.source != ColourSource::None) {
+    control->setObjectName(QString::fromUtf8(row.name));
+    control->setGeometry(row.place.x, row.place.y, row.place.width, row.place.height);
+    if (row.font.family)
+        control->setFont(makeFont(row.font));
+    if (row.textColour.source != ColourSource::None) {
         QPalette palette = control->palette();
         const QPalette &inherited = control->parentWidget()->palette();
-        palette.setColor(QPalette::WindowText, makeColour(spec.textColour, inherited));
-        palette.setColor(QPalette::Window, makeColour(spec.background, inherited));
+        palette.setColor(QPalette::WindowText, makeColour(row.textColour, inherited));
+        palette.setColor(QPalette::Window, makeColour(row.background, inherited));
         control->setPalette(palette);
     }
-    if (!spec.visible)
+    if (!row.visible)
         control->hide();
-    if (spec.hint)
-        control->setToolTip(QString::fromUtf8(spec.hint));
+    if (row.hint)
+        control->setToolTip(QString::fromUtf8(row.hint));
     // A control that is no Tab stop takes the focus from the mouse only, if it takes it at all.
-    if (spec.tabStop && !(control->focusPolicy() & Qt::TabFocus))
+    if (row.tabStop && !(control->focusPolicy() & Qt::TabFocus))
         control->setFocusPolicy(Qt::StrongFocus);
-    else if (!spec.tabStop && (control->focusPolicy() & Qt::TabFocus))
+    else if (!row.tabStop && (control->focusPolicy() & Qt::TabFocus))
         control->setFocusPolicy(Qt::ClickFocus);
-    if (spec.accessibleName)
-        control->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-    if (spec.accessibleDescription)
-        control->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+    if (row.accessibleName)
+        control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    if (row.accessibleDescription)
+        control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 }
 
 } // namespace
 
-QColor makeColour(const ColourSpec &spec, const QPalette &palette)
+QColor makeColour(const ColourSpec &row, const QPalette &palette)
 {
-    switch (spec.source) {
+    switch (row.source) {
     case ColourSource::Rgb:
-        return QColor::fromRgb(static_cast<QRgb>(spec.rgb));
+        return QColor::fromRgb(static_cast<QRgb>(row.rgb));
     case ColourSource::ButtonFace:
         return palette.color(QPalette::Button);
     case ColourSource::Light:
@@ -87,15 +87,15 @@ QHash<QString, QWidget *> buildControls(QTabBar *tabRow, const AddPage &addPage,
         containers.insert(QString::fromUtf8(page.name), made);
     };
     QHash<QString, QWidget *> controls;
-    for (const ControlSpec &spec : controlTable()) {
-        const QString containerName = QString::fromUtf8(spec.container);
+    for (const ControlSpec &row : controlTable()) {
+        const QString containerName = QString::fromUtf8(row.container);
         while (!containers.contains(containerName)
                && static_cast<std::size_t>(pageWidgets.size()) < pages.size())
             addNextPage();
-        QWidget *control = make(spec, containers.value(containerName));
-        applyLook(control, spec);
+        QWidget *control = make(row, containers.value(containerName));
+        applyLook(control, row);
         controls.insert(control->objectName(), control);
-        if (spec.kind == ControlKind::Panel)
+        if (row.kind == ControlKind::Panel)
             containers.insert(control->objectName(), control);
     }
     while (static_cast<std::size_t>(pageWidgets.size()) < pages.size())

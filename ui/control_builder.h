@@ -18,8 +18,8 @@ class QWidget;
 
 namespace ui {
 
-// A colour spec as the palette shows it; an invalid colour for ColourSource::None.
-QColor makeColour(const ColourSpec &spec, const QPalette &palette);
+// A colour of the table as the palette shows it; an invalid colour for ColourSource::None.
+QColor makeColour(const ColourSpec &row, const QPalette &palette);
 
 // The window's frame: a title, a system menu, and the minimise, maximise and close buttons.
 Qt::WindowFlags windowFlags();
@@ -32,7 +32,7 @@ using AddPage = std::function<QWidget *(const PageSpec &page)>;
 
 // Makes the widget that stands for a control, in its container, with what only that kind of
 // widget takes (a caption, a range, a colour); buildControls gives it the rest.
-using MakeControl = std::function<QWidget *(const ControlSpec &spec, QWidget *container)>;
+using MakeControl = std::function<QWidget *(const ControlSpec &row, QWidget *container)>;
 
 // Gives the notebook's tab row its font and name, adds the pages, each as its first control is
 // made, and makes every control of the table with make, giving it its name, place, font,

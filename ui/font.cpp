@@ -11,12 +11,12 @@ QFont makeFont(const QString &family, int pixelSize, bool bold, bool italic)
     return font;
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &row)
 {
-    if (!spec.family)
+    if (!row.family)
         return QFont();
-    return makeFont(QString::fromUtf8(spec.family), spec.pixelSize,
-                    spec.style != FontStyle::Regular, spec.style == FontStyle::BoldItalic);
+    return makeFont(QString::fromUtf8(row.family), row.pixelSize, row.style != FontStyle::Regular,
+                    row.style == FontStyle::BoldItalic);
 }
 
 QFont makeFont(const core::Font &font)

@@ -12,7 +12,7 @@ namespace ui {
 // layout in pixels holds on every screen), bold and italic. The other two read a plain font
 // description, as the control table and a figure's texts give one.
 QFont makeFont(const QString &family, int pixelSize, bool bold = false, bool italic = false);
-QFont makeFont(const FontSpec &spec); // a spec without a family gives the default font
+QFont makeFont(const FontSpec &row); // one without a family gives the default font
 QFont makeFont(const core::Font &font);
 
 } // namespace ui

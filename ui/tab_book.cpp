@@ -19,10 +19,10 @@ namespace {
 
 // The widget of a control's kind, with what only that kind takes; the control table's builder
 // gives it the rest.
-QWidget *makeControl(const ui::ControlSpec &spec, QWidget *container)
+QWidget *makeControl(const ui::ControlSpec &row, QWidget *container)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
     case ui::ControlKind::Picture:
         return new ui::WelcomePicture(container);
     case ui::ControlKind::Bevel:
@@ -31,28 +31,28 @@ QWidget *makeControl(const ui::ControlSpec &spec, QWidget *container)
         return new ui::Panel(container);
     case ui::ControlKind::PaintBox: {
         auto *box = new ui::TPaintBox(container);
-        box->setColor(ui::makeColour(spec.background, container->palette()));
+        box->setColor(ui::makeColour(row.background, container->palette()));
         return box;
     }
     case ui::ControlKind::Label: {
         ui::Label::Options options = ui::Label::AutoSize;
-        if (spec.fixedSize)
+        if (row.fixedSize)
             options |= ui::Label::FixedSize;
-        if (spec.wordWrap)
+        if (row.wordWrap)
             options |= ui::Label::WordWrap;
-        if (spec.centred)
+        if (row.centred)
             options |= ui::Label::Centred;
         return new ui::Label(caption, options, container);
     }
     case ui::ControlKind::Edit: {
         auto *edit = new ui::Edit(caption, container);
-        if (spec.maxLength > 0)
-            edit->setMaxLength(spec.maxLength);
+        if (row.maxLength > 0)
+            edit->setMaxLength(row.maxLength);
         edit->setCursorPosition(0);
         return edit;
     }
     case ui::ControlKind::SpinEdit:
-        return new ui::SpinEdit(spec.minimum, spec.maximum, container);
+        return new ui::SpinEdit(row.minimum, row.maximum, container);
     case ui::ControlKind::CheckBox: {
         auto *box = new QCheckBox(caption, container);
         box->setAutoFillBackground(true);

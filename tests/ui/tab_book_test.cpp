@@ -61,14 +61,14 @@ QString captionOf(const QWidget *w)
 }
 
 // The page a control lies on, directly or in a panel.
-int pageOf(const ui::ControlSpec &spec)
+int pageOf(const ui::ControlSpec &row)
 {
     const std::vector<ui::PageSpec> &pages = ui::pageTable();
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (std::string_view(spec.container) == pages[i].name)
+        if (std::string_view(row.container) == pages[i].name)
             return static_cast<int>(i);
     }
-    const ui::ControlSpec *container = ui::findControlSpec(spec.container);
+    const ui::ControlSpec *container = ui::findControlSpec(row.container);
     return container ? pageOf(*container) : -1;
 }
 
@@ -80,23 +80,22 @@ class InventoryTest : public WindowTest, public testing::WithParamInterface<ui::
 // triangle's drawing places the edits of its sides and angles beside the figure.)
 TEST_P(InventoryTest, TheBuiltControlIsItsRow)
 {
-    const ui::ControlSpec &spec = GetParam();
-    ASSERT_GE(pageOf(spec), 0) << "a container of the table";
-    QWidget *w = control(spec.name);
+    const ui::ControlSpec &row = GetParam();
+    ASSERT_GE(pageOf(row), 0) << "a container of the table";
+    QWidget *w = control(row.name);
     ASSERT_NE(w, nullptr);
-    EXPECT_STREQ(w->metaObject()->className(), classOf(spec.kind));
-    EXPECT_EQ(w->parentWidget()->objectName(), QString::fromUtf8(spec.container));
-    EXPECT_EQ(w->geometry(),
-              QRect(spec.place.x, spec.place.y, spec.place.width, spec.place.height));
-    if (spec.caption) {
-        EXPECT_EQ(captionOf(w), QString::fromUtf8(spec.caption));
+    EXPECT_STREQ(w->metaObject()->className(), classOf(row.kind));
+    EXPECT_EQ(w->parentWidget()->objectName(), QString::fromUtf8(row.container));
+    EXPECT_EQ(w->geometry(), QRect(row.place.x, row.place.y, row.place.width, row.place.height));
+    if (row.caption) {
+        EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
     }
-    if (spec.kind == ui::ControlKind::SpinEdit) {
-        EXPECT_EQ(static_cast<ui::SpinEdit *>(w)->text(), QString::number(spec.minimum));
+    if (row.kind == ui::ControlKind::SpinEdit) {
+        EXPECT_EQ(static_cast<ui::SpinEdit *>(w)->text(), QString::number(row.minimum));
     }
 
     // The font as the control resolves it: its own, or else its container's.
-    const ui::FontSpec &font = spec.font.family ? spec.font : ui::kWindowSpec.pageFont;
+    const ui::FontSpec &font = row.font.family ? row.font : ui::kWindowSpec.pageFont;
     const QFontInfo resolved(w->font());
     EXPECT_EQ(w->font().family(), QString::fromUtf8(font.family));
     EXPECT_EQ(resolved.pixelSize(), font.pixelSize);
@@ -104,21 +103,21 @@ TEST_P(InventoryTest, TheBuiltControlIsItsRow)
     EXPECT_EQ(resolved.italic(), font.style == ui::FontStyle::BoldItalic);
 
     const QPalette &inherited = w->parentWidget()->palette();
-    if (spec.textColour.source != ui::ColourSource::None) {
+    if (row.textColour.source != ui::ColourSource::None) {
         EXPECT_EQ(w->palette().color(QPalette::WindowText),
-                  ui::makeColour(spec.textColour, inherited));
-        EXPECT_EQ(w->palette().color(QPalette::Window), ui::makeColour(spec.background, inherited));
+                  ui::makeColour(row.textColour, inherited));
+        EXPECT_EQ(w->palette().color(QPalette::Window), ui::makeColour(row.background, inherited));
     }
     if (auto *box = qobject_cast<ui::TPaintBox *>(w)) {
-        EXPECT_EQ(box->color(), ui::makeColour(spec.background, inherited));
+        EXPECT_EQ(box->color(), ui::makeColour(row.background, inherited));
     }
-    EXPECT_EQ(!w->isHidden(), spec.visible);
-    EXPECT_EQ(w->toolTip(), QString::fromUtf8(spec.hint));
+    EXPECT_EQ(!w->isHidden(), row.visible);
+    EXPECT_EQ(w->toolTip(), QString::fromUtf8(row.hint));
     // Only a Tab stop is reached by the Tab key; the rest take the focus from the mouse, if at all.
-    EXPECT_EQ((w->focusPolicy() & Qt::TabFocus) != 0, spec.tabStop);
-    EXPECT_EQ(w->accessibleName(), QString::fromUtf8(spec.accessibleName));
-    if (spec.accessibleDescription) {
-        EXPECT_EQ(w->accessibleDescription(), QString::fromUtf8(spec.accessibleDescription));
+    EXPECT_EQ((w->focusPolicy() & Qt::TabFocus) != 0, row.tabStop);
+    EXPECT_EQ(w->accessibleName(), QString::fromUtf8(row.accessibleName));
+    if (row.accessibleDescription) {
+        EXPECT_EQ(w->accessibleDescription(), QString::fromUtf8(row.accessibleDescription));
     }
 }
 
@@ -223,9 +222,9 @@ TEST_P(TabOrderTest, TabVisitsThePagesStopsInTheChainsOrder)
     const int page = GetParam();
     std::vector<std::string> stops;
     for (const char *name : ui::tabChain()) {
-        const ui::ControlSpec *spec = ui::findControlSpec(name);
-        ASSERT_NE(spec, nullptr) << name;
-        if (pageOf(*spec) == page && spec->visible && spec->tabStop)
+        const ui::ControlSpec *row = ui::findControlSpec(name);
+        ASSERT_NE(row, nullptr) << name;
+        if (pageOf(*row) == page && row->visible && row->tabStop)
             stops.emplace_back(name);
     }
     ASSERT_FALSE(stops.empty());
