@@ -33,7 +33,7 @@ run: configure-run
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target figurama
 	$(BUILD_DIR)/figurama
 
-# The seeded tests replay their fixed seeds; their runs with a fresh seed (label "fresh") are
+# Randomised tests replay their fixed seeds; their runs with a fresh seed (label "fresh") are
 # test-sanitize's and CI's.
 test: build
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \

@@ -11,7 +11,7 @@ inline unsigned long fromEnvironment(const char *name, unsigned long fallback)
     return text && *text ? std::strtoul(text, nullptr, 0) : fallback;
 }
 
-// The seed of a seeded test: the one FIGURAMA_SEED names, a fresh one for FIGURAMA_SEED=fresh,
+// A randomised test's seed: the one FIGURAMA_SEED names, a fresh one for FIGURAMA_SEED=fresh,
 // and otherwise always the same, so that a commit replays the same run. The test prints it.
 inline unsigned long testSeed()
 {

@@ -1,7 +1,7 @@
 // The two parsers against the reference on a million seeded texts: random runs of an alphabet
 // that mixes what the grammars accept with what they must refuse, numbers built by the
 // grammars and then mutated, texts that cross the 63-character limit, and the edges of the
-// ranges. The seed is fixed; FIGURAMA_SEED replays another, FIGURAMA_SEED=fresh takes a new one
+// ranges. Its seed is fixed; FIGURAMA_SEED replays another, FIGURAMA_SEED=fresh takes a new one
 // (seeds.h); FIGURAMA_PARSE_TEXTS changes the length.
 
 #include "core/number_text.h"

@@ -7,7 +7,7 @@
 // changed by what was typed into it, and each file on disk must be what the last confirmed save
 // wrote, whole.
 //
-// The seed is fixed; FIGURAMA_SEED replays another, FIGURAMA_SEED=fresh takes a new one
+// Its seed is fixed; FIGURAMA_SEED replays another, FIGURAMA_SEED=fresh takes a new one
 // (seeds.h). FIGURAMA_ACTIONS sets its length, FIGURAMA_REAL_BOXES the
 // percentage of boxes shown for real; FIGURAMA_TRACE prints every action as it is done.
 
