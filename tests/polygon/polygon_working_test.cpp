@@ -1,4 +1,5 @@
 #include "polygon/polygon_working.h"
+#include "working_results.h"
 
 #include "polygon/polygon_values.h"
 
@@ -21,16 +22,6 @@ UpdateRecord updated(std::int32_t n, double l)
     record.n = n;
     record.l = l;
     return record;
-}
-
-std::vector<std::string> results(const core::Working &working)
-{
-    std::vector<std::string> found;
-    for (const core::WorkingSection &section : working.sections)
-        for (const core::WorkingStep &step : section.steps)
-            if (!step.result.empty())
-                found.push_back(step.result);
-    return found;
 }
 
 // The number after a caption's "= ", without " degrees".
@@ -73,7 +64,7 @@ TEST_P(PolygonWorkingTest, GivesEveryCaptionsValue)
                                                 "Area = " + shown(c.area),
                                                 "upper bound = " + shown(c.upperBound),
                                                 "lower bound = " + shown(c.lowerBound) };
-    EXPECT_EQ(results(working), expected);
+    EXPECT_EQ(workingResults(working), expected);
     const std::string plain = core::workingText(working);
     EXPECT_NE(plain.find(row.formula), std::string::npos) << plain;
     EXPECT_NE(plain.find("lies above and below π"), std::string::npos);
@@ -87,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PolygonWorking, KnownValuesOfTheHeptagon)
 {
-    const std::vector<std::string> found = results(polygonWorking(updated(7, 1)));
+    const std::vector<std::string> found = workingResults(polygonWorking(updated(7, 1)));
     for (const char *result : { "HEPTAGON", "interior angle = 128.57°", "upper bound = 3.37102",
                                 "lower bound = 3.03719", "Area = 3.6339" })
         EXPECT_NE(std::find(found.begin(), found.end(), result), found.end()) << result;
@@ -100,7 +91,7 @@ TEST(PolygonWorking, SaysWhyThereIsNoPolygon)
     const std::string twoSides = core::workingText(polygonWorking(updated(2, 1)));
     EXPECT_NE(twoSides.find("at least three sides"), std::string::npos) << twoSides;
     EXPECT_NE(twoSides.find("NO POLYGON"), std::string::npos);
-    EXPECT_TRUE(results(polygonWorking(updated(2, 1))).empty());
+    EXPECT_TRUE(workingResults(polygonWorking(updated(2, 1))).empty());
     const std::string noLength = core::workingText(polygonWorking(updated(5, -1)));
     EXPECT_NE(noLength.find("A side must be longer than 0"), std::string::npos) << noLength;
 

@@ -1,4 +1,5 @@
 #include "pythagoras/triple_working.h"
+#include "working_results.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,6 @@ core::Working workingFor(std::int32_t u, std::int32_t v)
     record.u = u;
     record.v = v;
     return tripleWorking(record);
-}
-
-std::vector<std::string> results(const core::Working &working)
-{
-    std::vector<std::string> found;
-    for (const core::WorkingSection &section : working.sections)
-        for (const core::WorkingStep &step : section.steps)
-            if (!step.result.empty())
-                found.push_back(step.result);
-    return found;
 }
 
 struct Row
@@ -48,7 +39,7 @@ TEST_P(TripleWorkingTest, FormsChecksAndClassifiesTheTriple)
 {
     const Row &row = GetParam();
     const core::Working working = workingFor(row.u, row.v);
-    EXPECT_EQ(results(working), row.results);
+    EXPECT_EQ(workingResults(working), row.results);
     EXPECT_NE(core::workingText(working).find(row.check), std::string::npos)
             << core::workingText(working);
 }

@@ -1,4 +1,5 @@
 #include "triangle/working.h"
+#include "working_results.h"
 
 #include "core/errors.h"
 #include "core/number_text.h"
@@ -48,19 +49,9 @@ std::string text(const CalculationRecord &record)
     return core::workingText(triangleWorking(record));
 }
 
-std::vector<std::string> results(const core::Working &working)
-{
-    std::vector<std::string> found;
-    for (const core::WorkingSection &section : working.sections)
-        for (const core::WorkingStep &step : section.steps)
-            if (!step.result.empty())
-                found.push_back(step.result);
-    return found;
-}
-
 bool hasResult(const core::Working &working, const std::string &result)
 {
-    const std::vector<std::string> all = results(working);
+    const std::vector<std::string> all = workingResults(working);
     return std::find(all.begin(), all.end(), result) != all.end();
 }
 
@@ -302,7 +293,7 @@ TEST_P(TriangleWorkingTest, NamesTheCaseAndLawAndGivesTheShownValues)
 
     // Any value the working gives as a result is the one the drawing labels: also the values a
     // rule stored before an error ended it.
-    for (const std::string &result : results(working)) {
+    for (const std::string &result : workingResults(working)) {
         for (int index = 1; index <= 6; ++index) {
             const std::string name = std::string(letterOf(index)) + " = ";
             if (result.compare(0, name.size(), name) == 0) {
