@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -108,16 +107,8 @@ QByteArray figurePdf(const core::Figure &figure)
 
 QByteArray figurePng(const core::Figure &figure, int scale)
 {
-    QImage image = figureImage(figure, scale);
-    const int perMetre = qRound(96 / 0.0254 * scale);
-    image.setDotsPerMeterX(perMetre);
-    image.setDotsPerMeterY(perMetre);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.write(image);
-    return bytes;
+    QString error;
+    return encodedPicture(figureImage(figure, scale), scale, "png", error);
 }
 
 QMimeData *figureMimeData(const core::Figure &figure, int pngScale)

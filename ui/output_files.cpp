@@ -218,22 +218,33 @@ void saveFileAtomically(const QString &name, const QByteArray &bytes)
     }
 }
 
-void saveBitmapFile(const QString &name, const QImage &picture)
+QByteArray encodedPicture(const QImage &picture, qreal devicePixelsPerPixel, const char *format,
+                          QString &error)
 {
-    // 96 pixels per inch for each layout pixel: a picture taken on a screen of two device
-    // pixels per layout pixel has twice as many pixels each way, and prints at the same size.
     QImage stamped = picture;
-    const int perMetre = qRound(96 / 0.0254 * picture.devicePixelRatio());
+    const int perMetre = qRound(96 / 0.0254 * devicePixelsPerPixel);
     stamped.setDotsPerMeterX(perMetre);
     stamped.setDotsPerMeterY(perMetre);
-    // Encoded whole first, then written as any other file.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(stamped))
-        throw core::OutputError(
-                ("Cannot write file " + name + ": " + writer.errorString()).toStdString());
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(stamped)) {
+        error = writer.errorString().isEmpty() ? QStringLiteral("Unknown error")
+                                               : writer.errorString();
+        return {};
+    }
+    return bytes;
+}
+
+void saveBitmapFile(const QString &name, const QImage &picture)
+{
+    // A picture taken on a screen of two device pixels per layout pixel has twice as many pixels
+    // each way, and prints at the same size. Encoded whole first, then written as any other file.
+    QString error;
+    const QByteArray bytes = encodedPicture(picture, picture.devicePixelRatio(), "bmp", error);
+    if (!error.isEmpty())
+        throw core::OutputError(("Cannot write file " + name + ": " + error).toStdString());
     saveFileAtomically(name, bytes);
 }
 

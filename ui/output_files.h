@@ -24,6 +24,12 @@ namespace ui {
 // "Cannot write file FIGURAMA.TXT: No space left on device".
 void saveFileAtomically(const QString &name, const QByteArray &bytes);
 
+// The picture encoded in the format ("png", "bmp"), its header giving 96 pixels per inch for
+// each layout pixel of devicePixelsPerPixel device pixels, so that it prints at the layout's
+// size. Empty, with the writer's reason in error, when it cannot be encoded.
+QByteArray encodedPicture(const QImage &picture, qreal devicePixelsPerPixel, const char *format,
+                          QString &error);
+
 // Replaces the file with the picture as an uncompressed Windows bitmap: the 14-byte "BM"
 // header, the 40-byte information header, rows from bottom to top, 24 bits per pixel for a
 // true-colour picture. Its pixels are as many as the picture's, and the header gives their
