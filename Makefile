@@ -10,6 +10,15 @@ JOBS ?= $(shell nproc)
 
 all: build
 
+# Without a display the program could only fail after the whole set-up: `make run` says so at
+# once, with the program's own line, and ends with its exit code 1 (make's -q flag is what lets
+# make end with 1, and it runs nothing).
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(shell scripts/check-display || echo none),none)
+MAKEFLAGS += -q
+endif
+endif
+
 deps:
 	@scripts/install-deps
 

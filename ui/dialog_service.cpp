@@ -1,8 +1,9 @@
 #include "dialog_service.h"
 
+#include "ui/figure_print.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QRegularExpression>
 
 namespace ui {
@@ -47,8 +48,7 @@ QString DialogService::saveFileName(QWidget *parent, const QString &caption,
 
 bool DialogService::choosePrinter(QWidget *parent, QPrinter &printer)
 {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return choosePrinterInDialog(parent, printer);
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/figure_tikz.h"
+#include "ui/export_loader.h"
 #include "ui/figure_painter.h"
 #include "ui/output_files.h"
 
@@ -12,8 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
-#include <QSvgGenerator>
 
 namespace ui {
 
@@ -22,6 +21,12 @@ namespace {
 [[noreturn]] void cannotWrite(const QString &path, const QString &reason)
 {
     throw core::OutputError(("Cannot write file " + path + ": " + reason).toStdString());
+}
+
+// The SVG comes from the export module, which failure names when it cannot be opened.
+QByteArray svgOf(const core::Figure &figure, const QString &failure)
+{
+    return exportModule(failure).svg(figure, paintFigure);
 }
 
 QSize sizeOf(const core::Figure &figure)
@@ -57,31 +62,7 @@ QImage figureImage(const core::Figure &figure, int scale)
 
 QByteArray figureSvg(const core::Figure &figure)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    // 96 units per inch and a view box of the figure's pixels: one unit is one CSS pixel.
-    svg.setResolution(96);
-    svg.setSize(sizeOf(figure));
-    svg.setViewBox(QRect(QPoint(0, 0), sizeOf(figure)));
-    svg.setTitle(QStringLiteral("Figurama figure"));
-    {
-        QPainter painter(&svg);
-        painter.fillRect(QRect(QPoint(0, 0), sizeOf(figure)), toQColor(figure.background));
-        paintFigure(painter, figure);
-    }
-    // The generator gives the size in millimetres, rounded; in CSS pixels it is exact.
-    const QSize size = sizeOf(figure);
-    static const QRegularExpression kSize(QStringLiteral(R"(<svg width="[^"]*" height="[^"]*")"));
-    QString text = QString::fromUtf8(bytes);
-    const QRegularExpressionMatch match = kSize.match(text);
-    if (match.hasMatch())
-        text.replace(match.capturedStart(), match.capturedLength(),
-                     QStringLiteral(R"(<svg width="%1px" height="%2px")")
-                             .arg(size.width())
-                             .arg(size.height()));
-    return text.toUtf8();
+    return svgOf(figure, QStringLiteral("Cannot make the SVG picture"));
 }
 
 QByteArray figurePdf(const core::Figure &figure)
@@ -113,9 +94,10 @@ QByteArray figurePng(const core::Figure &figure, int scale)
 
 QMimeData *figureMimeData(const core::Figure &figure, int pngScale)
 {
+    const QByteArray svg = svgOf(figure, QStringLiteral("Cannot copy the figure"));
     auto *data = new QMimeData;
     data->setData(QStringLiteral("image/png"), figurePng(figure, pngScale));
-    data->setData(QStringLiteral("image/svg+xml"), figureSvg(figure));
+    data->setData(QStringLiteral("image/svg+xml"), svg);
     return data;
 }
 
@@ -127,7 +109,7 @@ void writeFigure(const core::Figure &figure, const QString &path, int pngScale)
     QByteArray bytes;
     switch (*format) {
     case FigureFormat::Svg:
-        bytes = figureSvg(figure);
+        bytes = svgOf(figure, "Cannot write file " + path);
         break;
     case FigureFormat::Pdf:
         bytes = figurePdf(figure);

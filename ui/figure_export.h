@@ -25,6 +25,9 @@ std::optional<FigureFormat> figureFormatOf(const QString &path);
 // figure's background behind it, drawn as a screen of that resolution draws it.
 QImage figureImage(const core::Figure &figure, int scale);
 
+// SVG comes from the export module (ui/export_loader.h): figureSvg throws core::OutputError
+// "Cannot make the SVG picture: <why>" when the module cannot be opened, figureMimeData
+// "Cannot copy the figure: <why>", and writeFigure "Cannot write file <path>: <why>".
 QByteArray figureSvg(const core::Figure &figure);
 QByteArray figurePdf(const core::Figure &figure);
 // A PNG of figureImage, its pixels marked as 96 x scale per inch so it prints at layout size.

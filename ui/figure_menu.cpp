@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenu>
-#include <QPrinter>
 #include <QVariant>
 
 #include <cmath>
@@ -195,18 +194,16 @@ void TTabBook::exportFigureClick(ui::TPaintBox *Sender)
 
 void TTabBook::printFigureClick(ui::TPaintBox *Sender)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Figurama figure"));
-    if (!m_dialogs->choosePrinter(this, printer))
+    const ui::Printer printer = ui::makePrinter(QStringLiteral("Figurama figure"));
+    if (!m_dialogs->choosePrinter(this, *printer))
         return;
-    ui::printFigure(printer, figureOf(Sender));
+    ui::printFigure(*printer, figureOf(Sender));
 }
 
 void TTabBook::printMemoClick(QObject *)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Figurama results"));
-    if (!m_dialogs->choosePrinter(this, printer))
+    const ui::Printer printer = ui::makePrinter(QStringLiteral("Figurama results"));
+    if (!m_dialogs->choosePrinter(this, *printer))
         return;
-    ui::printText(printer, Memo1->toPlainText(), Memo1->font());
+    ui::printText(*printer, Memo1->toPlainText(), Memo1->font());
 }

@@ -3,6 +3,7 @@
 
 #include "ui/command_line.h"
 
+#include "ui/export_loader.h"
 #include "ui/figure_export.h"
 
 #include "core/numeric.h"
@@ -516,14 +517,18 @@ struct Process
 };
 
 // Runs the program with no display at all: neither an X server nor a platform named.
-Process runProgram(const QStringList &arguments)
+Process runProgram(const QStringList &arguments,
+                   const QString &executable = QStringLiteral(FIGURAMA_EXECUTABLE),
+                   const QStringList &variables = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(FIGURAMA_EXECUTABLE), arguments);
+    process.start(executable, arguments);
     EXPECT_TRUE(process.waitForFinished(10000));
     return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
              QString::fromUtf8(process.readAllStandardOutput()),
@@ -552,6 +557,48 @@ TEST(Program, CommandsNeedNoDisplay)
     const Process failed = runProgram({ "triangle", "a=abc" });
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.err, QStringLiteral("'abc' is not a valid floating point value.\n"));
+}
+
+// Qt SVG and Qt Print Support are loaded with the export module when a figure first needs them,
+// not when the program starts; without the module, SVG fails with a reason and the rest works.
+TEST(Program, SvgAndPrintingComeFromAModuleOpenedWhenNeeded)
+{
+    const Process linked = runProgram({}, QStringLiteral(FIGURAMA_EXECUTABLE),
+                                      { QStringLiteral("LD_TRACE_LOADED_OBJECTS=1") });
+    ASSERT_TRUE(linked.out.contains(QStringLiteral("libQt6Widgets"))) << linked.out.toStdString();
+    EXPECT_FALSE(linked.out.contains(QStringLiteral("libQt6Svg")));
+    EXPECT_FALSE(linked.out.contains(QStringLiteral("libQt6PrintSupport")));
+
+    QTemporaryDir folder;
+    const QString alone = folder.filePath(QStringLiteral("figurama"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FIGURAMA_EXECUTABLE), alone));
+    const QString svg = folder.filePath(QStringLiteral("tri.svg"));
+    const Process failed = runProgram({ "triangle", "a=3", "b=4", "c=5", "--figure", svg }, alone);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.out.isEmpty());
+    const QString reason = QStringLiteral("Cannot write file %1: SVG and printing need Figurama's "
+                                          "module libfigurama_export.so, which is not in %2 or ")
+                                   .arg(svg, folder.path());
+    EXPECT_TRUE(failed.err.startsWith(reason)) << failed.err.toStdString();
+    EXPECT_FALSE(QFile::exists(svg));
+    const QString png = folder.filePath(QStringLiteral("tri.png"));
+    const Process drawn = runProgram({ "triangle", "a=3", "b=4", "c=5", "--figure", png }, alone);
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.err.toStdString();
+    EXPECT_TRUE(QFile::exists(png));
+
+    // A file of that name that is no module of this program is refused, with the reason.
+    QFile notAModule(folder.filePath(QLatin1String(ui::kExportModuleFile)));
+    ASSERT_TRUE(notAModule.open(QIODevice::WriteOnly));
+    notAModule.write("not a library");
+    notAModule.close();
+    QString problem;
+    EXPECT_EQ(ui::openExportModule({ folder.path() }, problem), nullptr);
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("SVG and printing need Figurama's module %1, "
+                                                  "which cannot be loaded: ")
+                                           .arg(notAModule.fileName())))
+            << problem.toStdString();
+    EXPECT_NE(ui::openExportModule(ui::exportModuleFolders(), problem), nullptr)
+            << problem.toStdString();
 }
 
 TEST(Program, HelpVersionAndWrongOptions)

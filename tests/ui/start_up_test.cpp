@@ -4,6 +4,7 @@
 #include "qt_printers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -67,15 +68,20 @@ TEST(StartUp, ClosingTheWindowEndsTheProgramWithExitCodeZero)
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
+// A display name that no server on this machine has.
+QString unusedDisplay()
+{
+    int unused = 900;
+    for (struct stat st{}; stat(("/tmp/.X11-unix/X" + std::to_string(unused)).c_str(), &st) == 0;)
+        ++unused;
+    return QStringLiteral(":%1").arg(unused);
+}
+
 // Started where there is no display to open its window on, the program says so in one line
 // and ends with exit code 1: with no display named at all, and with one named that is not there.
 TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLine)
 {
-    // A display number that no server on this machine has.
-    int unused = 900;
-    for (struct stat st{}; stat(("/tmp/.X11-unix/X" + std::to_string(unused)).c_str(), &st) == 0;)
-        ++unused;
-    for (const QString &display : { QString(), QStringLiteral(":%1").arg(unused) }) {
+    for (const QString &display : { QString(), unusedDisplay() }) {
         SCOPED_TRACE(display.toStdString());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
@@ -92,6 +98,36 @@ TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLine)
                   "figurama: no graphical display: run it in a desktop session, or under "
                   "`xvfb-run -a` for a test\n");
         EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
+    }
+}
+
+// `make run` where there is no display ends at once with the program's line and exit code 1,
+// before any set-up: it installs, configures and builds nothing.
+TEST(StartUp, MakeRunWithoutADisplaySaysSoBeforeAnySetUp)
+{
+    for (const QString &display : { QString(), unusedDisplay() }) {
+        SCOPED_TRACE(display.toStdString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Not the make running these tests: its job server and flags are not this make's.
+        for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "MAKEFLAGS",
+                                  "MFLAGS", "MAKELEVEL" })
+            environment.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        const QString buildDir = QDir::temp().filePath(
+                QStringLiteral("figurama-make-run-%1").arg(QCoreApplication::applicationPid()));
+        QProcess make;
+        make.setProcessEnvironment(environment);
+        make.start(QStringLiteral("make"),
+                   { "-C", FIGURAMA_SOURCE_DIR, "--no-print-directory", "run",
+                     "BUILD_DIR=" + buildDir });
+        ASSERT_TRUE(make.waitForFinished(20000));
+        EXPECT_EQ(make.exitCode(), 1);
+        EXPECT_EQ(make.readAllStandardError().toStdString(),
+                  "figurama: no graphical display: run it in a desktop session, or under "
+                  "`xvfb-run -a` for a test\n");
+        EXPECT_EQ(make.readAllStandardOutput().toStdString(), "");
+        EXPECT_FALSE(QDir(buildDir).exists()) << "nothing configured";
     }
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/figure.h"
+
+class QByteArray;
+class QFont;
+class QPainter;
+class QPrinter;
+class QString;
+class QWidget;
+
+// SVG and printing need Qt SVG and Qt Print Support, whose loading and relocation would cost
+// every start of the program a few per cent. Their code is a module of its own,
+// libfigurama_export.so (ui/export_module.cpp), which the program opens the first time a
+// figure goes out as SVG or onto paper (ui/export_loader.h). The module draws with the
+// program's own painter, handed to it, and returns its failures as texts; the program turns
+// them into its errors.
+namespace ui {
+
+// The program's figure painter, ui::paintFigure.
+using FigurePainterFunction = void (*)(QPainter &painter, const core::Figure &figure);
+
+// Raised with every change to this table, so that a module of another build is refused.
+constexpr int kExportModuleInterface = 1;
+
+struct ExportModule
+{
+    int interface; // kExportModuleInterface of the module's build
+    // The figure as SVG, drawn by paint on its background, one unit a layout pixel.
+    QByteArray (*svg)(const core::Figure &figure, FigurePainterFunction paint);
+    // A high-resolution printer for the document's name, and its end.
+    QPrinter *(*newPrinter)(const QString &documentName);
+    void (*deletePrinter)(QPrinter *printer);
+    // The platform's print dialog; true when the user chose to print.
+    bool (*choosePrinter)(QWidget *parent, QPrinter &printer);
+    // Print on the printer; an empty text when all went well, else why it failed.
+    QString (*printFigure)(QPrinter &printer, const core::Figure &figure,
+                           FigurePainterFunction paint);
+    QString (*printText)(QPrinter &printer, const QString &text, const QFont &font);
+};
+
+} // namespace ui
+
+// The module's one exported symbol, looked up by this name.
+extern "C" const ui::ExportModule *figuramaExportModule();
+namespace ui {
+constexpr char kExportModuleEntry[] = "figuramaExportModule";
+} // namespace ui
