@@ -18,7 +18,6 @@ Label::Label(const QString &caption, Options options, QWidget *parent)
     setAlignment((options & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     setMargin(0);
     setIndent(0);
-    setAutoFillBackground(true);
     setText(shownCaption(caption));
 }
 
@@ -80,6 +79,11 @@ void Label::changeEvent(QEvent *event)
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The background is painted here rather than filled by Qt: a widget Qt fills is cut out of
+    // the paint region of what lies beneath it, and a drawing partly under a label (the
+    // polygon's name, the triangle's letters) would then be clipped to a region of several
+    // rectangles, which costs its lines twice the time of one rectangle. The pixels are the same.
+    painter.fillRect(rect(), palette().brush(backgroundRole()));
     QFont f = font();
     const QFontMetricsF metrics(f);
     int flags = int(alignment());

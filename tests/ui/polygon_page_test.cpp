@@ -1,10 +1,12 @@
 #include "polygon/polygon_values.h"
 #include "ui/tab_book.h"
 
+#include "paint_counter.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -423,6 +425,33 @@ TEST_F(PolygonSpinTest, TypingALengthPassesThroughZeroWithoutABox)
     EXPECT_EQ(window.LArea->caption(), QStringLiteral("Area of polygon = 0.1083"));
     EXPECT_EQ(window.LName->caption(), QStringLiteral("TRIANGLE"));
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The name stands over a corner of the drawing. A new count repaints both, and the drawing
+// still gets the whole of its box as one rectangle to paint in: its lines are drawn to a
+// rectangle, not to a region around the name, which would cost them twice the time.
+TEST_F(PolygonPageTest, TheNameOverTheDrawingLeavesItOneRectangleToPaint)
+{
+    showPage(kPolygonsPage);
+    ASSERT_TRUE(window.LName->geometry().intersects(window.PBPoly->geometry()));
+    settle();
+    struct RegionWatch : QObject
+    {
+        QList<QRegion> regions;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                regions << static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } watch;
+    window.PBPoly->installEventFilter(&watch);
+    PaintCounter name(window.LName);
+    window.guard().writeText(window.NumSide, QStringLiteral("999"));
+    settle();
+    ASSERT_EQ(name.paints(), 1) << "the name changed";
+    ASSERT_EQ(watch.regions.size(), 1);
+    EXPECT_EQ(watch.regions[0], QRegion(window.PBPoly->rect()));
 }
 
 } // namespace
