@@ -367,9 +367,12 @@ void Announcer::speakPending()
         return;
     m_lastSpoken = text;
     setAccessibleName(text);
-    // Screen readers speak a notification as it appears.
-    hide();
-    show();
+    // Screen readers speak a notification as it appears. With no assistive tool listening there
+    // is no one to tell, and showing the widget anew is work each keystroke would wait for.
+    if (QAccessible::isActive()) {
+        hide();
+        show();
+    }
     emit spoken(text);
 }
 
