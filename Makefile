@@ -87,10 +87,12 @@ fuzz: deps
 bench: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DFIGURAMA_BUILD_TESTS=ON \
 		-DFIGURAMA_BUILD_BENCHMARKS=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target figurama figurama_floor figurama_bench
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target figurama figurama_floor figurama_bench \
+		figurama_keystroke_felt
 	cd $(BUILD_DIR) && LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen bench/figurama_bench \
 		--benchmark_repetitions=12 --benchmark_min_time=0.2 \
 		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+	LANG=C.UTF-8 $(BUILD_DIR)/bench/figurama_keystroke_felt --strokes 300
 	LANG=C.UTF-8 bench/peak_memory.sh $(BUILD_DIR) 5
 
 # The README's pictures of the window, one for each page filled in as a user would fill it,
