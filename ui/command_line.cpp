@@ -16,6 +16,7 @@
 #include "ui/figure_export.h"
 #include "ui/on_exit.h"
 #include "ui/paint_box.h"
+#include "ui/standard_streams.h"
 #include "ui/start_up.h"
 #include "ui/tab_book.h"
 #include "ui/text_blocks.h"
@@ -27,7 +28,8 @@
 
 #include <array>
 #include <functional>
-#include <iostream>
+#include <istream>
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -658,7 +660,7 @@ int runProgram(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (wantsCommandLine(arguments))
-        return runCommandLine(arguments, std::cin, std::cout, std::cerr);
+        return runCommandLine(arguments, standardInput(), standardOutput(), standardError());
     return runFigurama(argc, argv);
 }
 

@@ -21,8 +21,11 @@ QString moduleSentence(const QString &where)
 
 QStringList exportModuleFolders()
 {
-    // The program's own file, whatever link or path it was started by.
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    // The program's own file as the system started it, whatever link or path led to it: never
+    // a folder relative to the current one, where anyone could have put a module.
+    const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    if (program.isEmpty() || !QDir::isAbsolutePath(program))
+        return {};
     const QDir folder = QFileInfo(program).absoluteDir();
     return { folder.path(),
              QDir::cleanPath(folder.filePath(QStringLiteral(FIGURAMA_MODULE_DIR_FROM_BINDIR))) };
@@ -50,8 +53,10 @@ const ExportModule *openExportModule(const QStringList &folders, QString &proble
         }
         return module;
     }
-    problem = moduleSentence(QLatin1String(kExportModuleFile)) + "is not in "
-            + folders.join(QStringLiteral(" or "));
+    problem = moduleSentence(QLatin1String(kExportModuleFile))
+            + (folders.isEmpty()
+                       ? QStringLiteral("cannot be found: the program's folder is unknown")
+                       : "is not in " + folders.join(QStringLiteral(" or ")));
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "ui/accessibility.h"
+#include "ui/standard_streams.h"
 #include "ui/tab_book.h"
 #include "ui/window_icon.h"
 
@@ -20,7 +21,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <utility>
 #include <optional>
 #include <vector>
@@ -196,8 +196,8 @@ QString argumentProblem(const QStringList &arguments)
 
 int usageError(const QString &problem)
 {
-    std::cerr << "figurama: " << problem.toStdString()
-              << "\nTry 'figurama --help' for more information.\n";
+    standardError() << "figurama: " << problem.toStdString()
+                    << "\nTry 'figurama --help' for more information.\n";
     return 2;
 }
 
@@ -254,8 +254,8 @@ int runFigurama(int argc, char **argv)
     // Qt reads its scale factor when the application starts, so the scale is read before.
     const ScaleRequest request = requestedScale(arguments);
     if (!request.problem.isEmpty()) {
-        std::cerr << "figurama: " << request.problem.toStdString()
-                  << "\nTry 'figurama --help' for more information.\n";
+        standardError() << "figurama: " << request.problem.toStdString()
+                        << "\nTry 'figurama --help' for more information.\n";
         return 2;
     }
     // A platform may also be named with Qt's own option, "-platform offscreen".
@@ -291,10 +291,11 @@ int runFigurama(int argc, char **argv)
         const double scale = fittingScale(*request.scale, TTabBook::kClientSize, available,
                                           kFrameAllowance, platformRatio);
         if (scale < *request.scale) {
-            std::cerr << "figurama: the window at scale " << scaleText(*request.scale).toStdString()
-                      << " is larger than the screen (" << available.width() << " x "
-                      << available.height() << " pixels); it opens at scale "
-                      << scaleText(scale).toStdString() << ", the largest that fits\n";
+            standardError() << "figurama: the window at scale "
+                            << scaleText(*request.scale).toStdString()
+                            << " is larger than the screen (" << available.width() << " x "
+                            << available.height() << " pixels); it opens at scale "
+                            << scaleText(scale).toStdString() << ", the largest that fits\n";
             application.reset();
             qputenv("QT_SCALE_FACTOR", scaleText(scale).toLatin1());
             count = argc;

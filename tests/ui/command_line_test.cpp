@@ -13,6 +13,7 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -597,8 +598,17 @@ TEST(Program, SvgAndPrintingComeFromAModuleOpenedWhenNeeded)
                                                   "which cannot be loaded: ")
                                            .arg(notAModule.fileName())))
             << problem.toStdString();
-    EXPECT_NE(ui::openExportModule(ui::exportModuleFolders(), problem), nullptr)
-            << problem.toStdString();
+    // Looked for beside this program, by its own absolute folder, never the current one.
+    const QStringList folders = ui::exportModuleFolders();
+    ASSERT_EQ(folders.size(), 2);
+    EXPECT_EQ(folders[0], QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(QDir::isAbsolutePath(folders[1])) << folders[1].toStdString();
+    EXPECT_NE(ui::openExportModule(folders, problem), nullptr) << problem.toStdString();
+    EXPECT_EQ(ui::openExportModule({}, problem), nullptr);
+    EXPECT_EQ(problem,
+              QStringLiteral("SVG and printing need Figurama's module "
+                             "libfigurama_export.so, which cannot be found: the "
+                             "program's folder is unknown"));
 }
 
 TEST(Program, HelpVersionAndWrongOptions)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+// The standard input, output and error as C++ streams, made the first time they are asked for.
+// <iostream> would make std::cin, std::cout and std::cerr before main in every start, the
+// window's included, which never writes to them: a tenth of a per cent of its start-up. Like
+// those, they read and write through C's stdin, stdout and stderr, the error unbuffered, and
+// reading the input first flushes the output.
+namespace ui {
+
+std::istream &standardInput();
+std::ostream &standardOutput();
+std::ostream &standardError();
+
+} // namespace ui
