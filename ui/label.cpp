@@ -87,6 +87,7 @@ void Label::paintEvent(QPaintEvent *)
     QFont f = font();
     const QFontMetricsF metrics(f);
     int flags = int(alignment());
+    bool oneLine = false;
     if (height() >= 2 * metrics.height()) {
         flags |= Qt::TextWordWrap;
     } else {
@@ -104,10 +105,19 @@ void Label::paintEvent(QPaintEvent *)
             while (f.pixelSize() > 6 && QFontMetricsF(f).horizontalAdvance(ink) > width())
                 f.setPixelSize(f.pixelSize() - 1);
             flags = (flags & ~int(Qt::AlignVertical_Mask)) | Qt::AlignVCenter;
+        } else {
+            oneLine = true;
         }
     }
     painter.setFont(f);
     painter.setPen(palette().color(foregroundRole()));
+    // One line at the top left, the most common caption, is drawn at its baseline: the same
+    // pixels as laying it out in the box, without the paragraph layout a caption changed on
+    // every keystroke would otherwise go through on each paint.
+    if (oneLine && flags == int(Qt::AlignLeft | Qt::AlignTop) && !text().contains(u'\n')) {
+        painter.drawText(QPointF(0, metrics.ascent()), text());
+        return;
+    }
     painter.drawText(rect(), flags, text());
 }
 

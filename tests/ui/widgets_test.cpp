@@ -126,6 +126,44 @@ TEST_F(LabelTest, AfterItsFontChangesItPaintsAsALabelMadeInThatFont)
     EXPECT_EQ(changed->grab().toImage(), fresh->grab().toImage());
 }
 
+// A caption on one line is drawn at its baseline, without laying it out as a paragraph first:
+// the pixels are those of the text laid out in the box, as a label always drew them.
+TEST_F(LabelTest, OneLineIsDrawnAsTheTextLaidOutInItsBox)
+{
+    const char *const captions[]{ "Interior angle = 179.64 degrees",
+                                  "999-GON",
+                                  "Sum of interior angles = 179460 degrees",
+                                  "TRIANGLE",
+                                  "Area, Inner Circle   = 79417.873",
+                                  "a = 3,5  b = 4",
+                                  "Ärea ½ π √2 – ‘x’ ≥ 0",
+                                  "  spaces around  " };
+    QFont bold = font;
+    bold.setBold(true);
+    QFont boldItalic = bold;
+    boldItalic.setItalic(true);
+    QFont large = font;
+    large.setPixelSize(13);
+    for (const QFont &f : { font, large, bold, boldItalic }) {
+        for (const char *caption : captions) {
+            ui::Label *label = make(ui::Label::AutoSize);
+            label->setFont(f);
+            label->setCaption(QString::fromUtf8(caption));
+            QImage expected(label->size(), QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter painter(&expected);
+                painter.fillRect(expected.rect(), label->palette().brush(label->backgroundRole()));
+                painter.setFont(f);
+                painter.setPen(label->palette().color(label->foregroundRole()));
+                painter.drawText(expected.rect(), Qt::AlignLeft | Qt::AlignTop, label->text());
+            }
+            EXPECT_EQ(label->grab().toImage().convertToFormat(expected.format()), expected)
+                    << caption << " in " << f.toString().toStdString();
+            delete label;
+        }
+    }
+}
+
 TEST(FigurePainter, TextHasItsTopLeftCornerAtThePointOnAnOpaqueBackground)
 {
     QImage image(100, 60, QImage::Format_RGB32);
