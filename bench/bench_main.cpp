@@ -23,8 +23,10 @@ const std::vector<bench::Figure> kFigures{
       0, 1 },
     { "PolyUpdate N = 999, both circles + repaint", "recompute/polygon", "recompute/polygon-floor",
       0, 1 },
+    // In-process, for information: the target is the keystroke as a user feels it, which
+    // keystroke_felt.cpp measures from outside.
     { "keystroke 998 <-> 999 into NumSide, both circles, to the end of the repaint",
-      "keystroke/polygon", "keystroke/floor", 1.5, 0 },
+      "keystroke/polygon", "keystroke/floor", 0, 0 },
     { "PythUpdate 999, 1 + repaint", "recompute/triple", "recompute/triple-floor", 0, 1 },
     { "polygon paint N = 999, both circles", "paint/polygon", "paint/polygon-floor", 1.3, 0 },
     { "NumberText", "number/NumberText", "number/snprintf", 3, 0 },
