@@ -253,11 +253,8 @@ int runFigurama(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     // Qt reads its scale factor when the application starts, so the scale is read before.
     const ScaleRequest request = requestedScale(arguments);
-    if (!request.problem.isEmpty()) {
-        standardError() << "figurama: " << request.problem.toStdString()
-                        << "\nTry 'figurama --help' for more information.\n";
-        return 2;
-    }
+    if (!request.problem.isEmpty())
+        return usageError(request.problem);
     // A platform may also be named with Qt's own option, "-platform offscreen".
     const bool platformNamed =
             named("QT_QPA_PLATFORM") || arguments.contains(QStringLiteral("-platform"));
