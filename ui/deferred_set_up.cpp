@@ -50,7 +50,7 @@ bool actsOnTheWindow(QEvent::Type type)
 } // namespace
 
 DeferredSetUp::DeferredSetUp(QWidget *window, std::function<void()> setUp)
-    : QObject(window), m_window(window), m_setUp(std::move(setUp))
+    : m_window(window), m_setUp(std::move(setUp))
 {
     QCoreApplication::instance()->installEventFilter(this);
     QAccessible::installActivationObserver(this);

@@ -16,6 +16,8 @@ namespace ui {
 // touch, a tablet pen, a gesture, a context menu, a drag, typed text or a close; and as soon
 // as an assistive tool starts listening. Moves of the mouse and changes of the focus reach only
 // what is shown, which a caller builds at once.
+// It is no child of the window, whose objects stay those of a window set up at once; whoever
+// makes it deletes it before the window.
 class DeferredSetUp : public QObject, private QAccessible::ActivationObserver
 {
 public:

@@ -98,13 +98,14 @@ TTabBook::TTabBook(QWidget *parent, Build build) : QWidget(parent, ui::windowFla
     // Every page's tab is in the first frame; of the pages, only the Welcome page's controls.
     m_build = std::make_unique<ui::PagedBuild>(Figurama->tabRow(), addPage);
     m_build->buildPage(0, makeControl);
+    take(Image1, m_build->controls(), "Image1");
     Figurama->setCurrentIndex(0);
     // A screen reader that is already listening reads the whole window at once.
     if (build == Build::Whole || QAccessible::isActive()) {
         buildRest();
         return;
     }
-    m_deferred = new ui::DeferredSetUp(this, [this] { buildRest(); });
+    m_deferred = std::make_unique<ui::DeferredSetUp>(this, [this] { buildRest(); });
     // Any other page shown before then is built before it shows.
     connect(Figurama, &ui::Notebook::pageAboutToShow, this, [this](int index) {
         if (index != 0)
@@ -146,14 +147,13 @@ void TTabBook::buildRest()
 TTabBook::~TTabBook()
 {
     // A window taken apart is not built any further.
-    delete std::exchange(m_deferred, nullptr);
+    m_deferred.reset();
     // Hidden first, so that no control reports a change while the window is taken apart.
     hide();
 }
 
 void TTabBook::takeControls(const QHash<QString, QWidget *> &controls)
 {
-    take(Image1, controls, "Image1");
     take(BvTriangles, controls, "BvTriangles");
     take(PBTriangle, controls, "PBTriangle");
     take(LValues, controls, "LValues");

@@ -249,7 +249,7 @@ private:
     // What the Welcome page's first frame does not show: the other pages' controls and all that
     // hangs on them.
     void buildRest();
-    // Binds each control member to the control of its name.
+    // Binds each control member of the pages after the first to the control of its name.
     void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
     void connectKeys();
@@ -284,7 +284,7 @@ private:
     ui::DialogService *m_dialogs = nullptr;
     // The pages still to build, until the window is whole.
     std::unique_ptr<ui::PagedBuild> m_build;
-    ui::DeferredSetUp *m_deferred = nullptr;
+    std::unique_ptr<ui::DeferredSetUp> m_deferred;
     QAction *m_printMemo = nullptr;
     // The format last chosen for an export, offered first the next time.
     QString m_exportFilter;
