@@ -16,7 +16,12 @@
 // 998 <-> 999, against the plain QLineEdit SideLength of the floor window, 998 <-> 999. The two
 // take turns, each first in turn, and the figures are the medians of all strokes.
 //
-//   figurama_keystroke_felt [--strokes N] [--program PATH] [--floor PATH]
+// Beside the medians it reports where the time goes: the time to the first drawing, the
+// processor time of the window's process and of its X server (the scheduler's own account of
+// their threads), and how many rectangles of how many pixels the server was given; --trace
+// writes each drawing report of each stroke to standard error.
+//
+//   figurama_keystroke_felt [--strokes N] [--program PATH] [--floor PATH] [--trace]
 
 #include "ui/control_table.h"
 
@@ -31,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits>
 #include <memory>
@@ -147,6 +153,8 @@ public:
         return *this;
     }
 
+    pid_t pid() const { return m_pid; }
+
     void stop()
     {
         if (m_pid <= 0)
@@ -159,6 +167,28 @@ public:
 private:
     pid_t m_pid = 0;
 };
+
+// The nanoseconds a process's threads have run so far, from the scheduler's own account.
+long long runNanoseconds(pid_t pid)
+{
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (dirent *entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            if (FILE *file =
+                        std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r")) {
+                long long ran = 0;
+                if (std::fscanf(file, "%lld", &ran) == 1)
+                    total += ran;
+                std::fclose(file);
+            }
+        }
+        closedir(dir);
+    }
+    return total;
+}
 
 // A virtual X server on a free display, which it picks itself and writes to fd 3.
 class Server
@@ -195,10 +225,24 @@ public:
     }
 
     const std::string &display() const { return m_display; }
+    pid_t pid() const { return m_process.pid(); }
 
 private:
     Process m_process;
     std::string m_display;
+};
+
+// What one keystroke took: the time felt, the time to the first drawing, the processor time of
+// the program's threads and of its X server while it lasted, and the drawing reports (each
+// rectangle the server was given) with the pixels they cover.
+struct Stroke
+{
+    double felt = 0;
+    double firstDrawing = 0;
+    double clientCpu = 0;
+    double serverCpu = 0;
+    double reports = 0;
+    double area = 0;
 };
 
 // One process's window on its own server, driven through XTest and watched through DAMAGE.
@@ -229,6 +273,8 @@ public:
     Target &operator=(const Target &) = delete;
 
     const char *name() const { return m_name; }
+    // Each drawing report of a timed keystroke to standard error, with its time.
+    void setTrace(bool trace) { m_trace = trace; }
 
     void click(int x, int y)
     {
@@ -271,23 +317,37 @@ public:
         press({ kKeyEnd });
     }
 
-    // One timed keystroke: its last digit typed over with the other of 8 and 9. Returns the
-    // milliseconds from the key's press to the last drawing of its repaint.
-    double stroke()
+    // One timed keystroke: its last digit typed over with the other of 8 and 9, from the key's
+    // press to the last drawing of its repaint.
+    Stroke stroke()
     {
         press({ kKeyShift, kKeyLeft });
         const xcb_keycode_t digit = keycode(digitKey(m_nine ? '9' : '8'));
+        const long long clientBefore = runNanoseconds(m_child.pid());
+        const long long serverBefore = runNanoseconds(m_server.pid());
         const Clock::time_point begin = Clock::now();
+        m_strokeBegin = begin;
+        m_timing = true;
+        if (m_trace)
+            std::fprintf(stderr, "%s: stroke\n", m_name);
         fake(XCB_KEY_PRESS, digit);
         xcb_flush(connection());
         const Drawing drawn = settle();
+        m_timing = false;
+        Stroke timed;
+        timed.clientCpu = static_cast<double>(runNanoseconds(m_child.pid()) - clientBefore) / 1e6;
+        timed.serverCpu = static_cast<double>(runNanoseconds(m_server.pid()) - serverBefore) / 1e6;
+        timed.felt = Milliseconds(drawn.last - begin).count();
+        timed.firstDrawing = Milliseconds(drawn.first - begin).count();
+        timed.reports = drawn.reports;
+        timed.area = static_cast<double>(drawn.area);
         fake(XCB_KEY_RELEASE, digit);
         xcb_flush(connection());
         settle();
         if (drawn.reports == 0 || !drawn.bounds.intersects(m_repainted))
             throw std::runtime_error(std::string(m_name) + ": the keystroke did not repaint");
         m_nine = !m_nine;
-        return Milliseconds(drawn.last - begin).count();
+        return timed;
     }
 
     const Rect &edit() const { return m_edit; }
@@ -298,6 +358,8 @@ private:
     struct Drawing
     {
         int reports = 0;
+        long long area = 0;
+        Clock::time_point first;
         Clock::time_point last;
         Rect bounds;
     };
@@ -396,8 +458,14 @@ private:
                 const Clock::time_point now = Clock::now();
                 if ((event->response_type & 0x7f) == m_damageEvent) {
                     const auto *damage = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                    ++drawn.reports;
+                    if (drawn.reports++ == 0)
+                        drawn.first = now;
                     drawn.last = now;
+                    drawn.area += static_cast<long long>(damage->area.width) * damage->area.height;
+                    if (m_trace && m_timing)
+                        std::fprintf(stderr, "  +%.3f ms  %d x %d at (%d, %d)\n",
+                                     Milliseconds(now - m_strokeBegin).count(), damage->area.width,
+                                     damage->area.height, damage->area.x, damage->area.y);
                     left = std::min<int>(left, damage->area.x);
                     top = std::min<int>(top, damage->area.y);
                     right = std::max<int>(right, damage->area.x + damage->area.width);
@@ -440,6 +508,9 @@ private:
     std::vector<xcb_keysym_t> m_keysyms;
     Process m_child;
     bool m_nine = true;
+    bool m_trace = false;
+    bool m_timing = false;
+    Clock::time_point m_strokeBegin;
 };
 
 double median(std::vector<double> values)
@@ -468,6 +539,7 @@ std::string besideThis(const char *relative)
 int run(int argc, char **argv)
 {
     int strokes = 300;
+    bool trace = false;
     std::string program = besideThis("../figurama");
     std::string floor = besideThis("figurama_floor");
     for (int i = 1; i < argc; ++i) {
@@ -478,8 +550,11 @@ int run(int argc, char **argv)
             program = argv[++i];
         else if (i + 1 < argc && option == "--floor")
             floor = argv[++i];
+        else if (option == "--trace")
+            trace = true;
         else {
-            std::fprintf(stderr, "usage: %s [--strokes N] [--program PATH] [--floor PATH]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--strokes N] [--program PATH] [--floor PATH] [--trace]\n",
                          argv[0]);
             return 2;
         }
@@ -499,21 +574,41 @@ int run(int argc, char **argv)
     floorWindow.click(floorWindow.edit().x + 10, floorWindow.edit().y + 9);
     floorWindow.typeText("998");
 
-    std::vector<double> times[2];
+    std::vector<Stroke> timed[2];
     Target *const targets[2] = { &window, &floorWindow };
+    for (Target *target : targets)
+        target->setTrace(trace);
     for (int i = 0; i < strokes; ++i)
         for (int k = 0; k < 2; ++k) {
             const int which = (i + k) % 2;
-            times[which].push_back(targets[which]->stroke());
+            timed[which].push_back(targets[which]->stroke());
         }
 
-    const double programMs = median(times[0]);
-    const double floorMs = median(times[1]);
-    for (int which = 0; which < 2; ++which)
+    const auto medianOf = [&timed](int which, double Stroke::*field) {
+        std::vector<double> values;
+        for (const Stroke &stroke : timed[which])
+            values.push_back(stroke.*field);
+        return median(values);
+    };
+    for (int which = 0; which < 2; ++which) {
+        std::vector<double> felt;
+        for (const Stroke &stroke : timed[which])
+            felt.push_back(stroke.felt);
         std::printf("keystroke as felt, %-7s  median %.3f ms  (quartiles %.3f, %.3f; %zu "
                     "strokes)\n",
-                    targets[which]->name(), median(times[which]), quantile(times[which], 0.25),
-                    quantile(times[which], 0.75), times[which].size());
+                    targets[which]->name(), median(felt), quantile(felt, 0.25),
+                    quantile(felt, 0.75), felt.size());
+    }
+    // Where the time goes, each a median of its own: the first drawing's time, the processor
+    // time of the window's process and of its server, and what the server was given to draw.
+    for (int which = 0; which < 2; ++which)
+        std::printf("  %-7s  first drawing %.3f ms; processor %.3f ms, its X server %.3f ms; "
+                    "%.0f drawings of %.0f pixels\n",
+                    targets[which]->name(), medianOf(which, &Stroke::firstDrawing),
+                    medianOf(which, &Stroke::clientCpu), medianOf(which, &Stroke::serverCpu),
+                    medianOf(which, &Stroke::reports), medianOf(which, &Stroke::area));
+    const double programMs = medianOf(0, &Stroke::felt);
+    const double floorMs = medianOf(1, &Stroke::felt);
     const double ratio = programMs / floorMs;
     std::printf("keystroke as felt: ratio %.2f (target at most %.1f: %s)\n", ratio, kTargetRatio,
                 ratio <= kTargetRatio ? "met" : "missed");
