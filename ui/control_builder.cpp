@@ -38,6 +38,22 @@ void applyLook(QWidget *control, const ControlSpec &row)
         control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
 }
 
+void chainTabs(QTabBar *tabRow, const QHash<QString, QWidget *> &controls)
+{
+    QWidget *previous = tabRow;
+    for (const char *name : tabChain()) {
+        QWidget *next = controls.value(QString::fromUtf8(name));
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void setTabRowLook(QTabBar *tabRow)
+{
+    tabRow->setFont(makeFont(kWindowSpec.tabFont));
+    tabRow->setAccessibleName(QString::fromUtf8(kWindowSpec.tabsAccessibleName));
+}
+
 } // namespace
 
 QColor makeColour(const ColourSpec &row, const QPalette &palette)
@@ -73,8 +89,7 @@ void applyWindowLook(QWidget &window)
 QHash<QString, QWidget *> buildControls(QTabBar *tabRow, const AddPage &addPage,
                                         const MakeControl &make)
 {
-    tabRow->setFont(makeFont(kWindowSpec.tabFont));
-    tabRow->setAccessibleName(QString::fromUtf8(kWindowSpec.tabsAccessibleName));
+    setTabRowLook(tabRow);
 
     // Each page is added when its first control is made, as a page is made with its controls.
     QHash<QString, QWidget *> containers;
@@ -102,14 +117,45 @@ QHash<QString, QWidget *> buildControls(QTabBar *tabRow, const AddPage &addPage,
         addNextPage();
     for (QWidget *page : pageWidgets)
         page->setFont(makeFont(kWindowSpec.pageFont));
-
-    QWidget *previous = tabRow;
-    for (const char *name : tabChain()) {
-        QWidget *next = controls.value(QString::fromUtf8(name));
-        QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
+    ui::chainTabs(tabRow, controls);
     return controls;
+}
+
+PagedBuild::PagedBuild(QTabBar *tabRow, const AddPage &addPage) : m_tabRow(tabRow)
+{
+    setTabRowLook(tabRow);
+    for (const PageSpec &page : pageTable()) {
+        QWidget *made = addPage(page);
+        m_pages.append(made);
+        m_containers.insert(QString::fromUtf8(page.name), made);
+    }
+}
+
+void PagedBuild::buildPage(int index, const MakeControl &make)
+{
+    QWidget *page = m_pages.value(index);
+    for (const ControlSpec &row : controlTable()) {
+        // A panel is made before what lies in it, so that the container of a row on this page
+        // is known by then; one on a page not built yet is not.
+        QWidget *container = m_containers.value(QString::fromUtf8(row.container));
+        QWidget *pageOfRow = container;
+        while (pageOfRow && !m_pages.contains(pageOfRow))
+            pageOfRow = pageOfRow->parentWidget();
+        if (!page || pageOfRow != page)
+            continue;
+        QWidget *control = make(row, container);
+        applyLook(control, row);
+        m_controls.insert(control->objectName(), control);
+        if (row.kind == ControlKind::Panel)
+            m_containers.insert(control->objectName(), control);
+    }
+    if (page)
+        page->setFont(makeFont(kWindowSpec.pageFont));
+}
+
+void PagedBuild::chainTabs() const
+{
+    ui::chainTabs(m_tabRow, m_controls);
 }
 
 } // namespace ui

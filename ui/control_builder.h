@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QString>
 
+#include <QList>
+
 #include <functional>
 
 class QTabBar;
@@ -40,5 +42,32 @@ using MakeControl = std::function<QWidget *(const ControlSpec &row, QWidget *con
 // Tab chain from the tab row on. Gives the controls by name.
 QHash<QString, QWidget *> buildControls(QTabBar *tabRow, const AddPage &addPage,
                                         const MakeControl &make);
+
+// The same window built a page at a time, so that the first page can be on the screen before
+// the others hold their controls: the tab row's font and name and every page, still empty, at
+// once; then the controls of each page as asked; then the Tab chain, once every page holds
+// its controls. A window built so holds the same controls with the same looks as one of
+// buildControls; only the order in which its controls were made differs, which decides no
+// Tab stop.
+class PagedBuild
+{
+public:
+    PagedBuild(QTabBar *tabRow, const AddPage &addPage);
+
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    // Makes every control of the page, directly on it or in a panel on it, in the table's
+    // order, then gives the page its font. Each page once.
+    void buildPage(int index, const MakeControl &make);
+    // The Tab chain from the tab row on.
+    void chainTabs() const;
+    // The controls made so far, by name.
+    const QHash<QString, QWidget *> &controls() const { return m_controls; }
+
+private:
+    QTabBar *m_tabRow;
+    QList<QWidget *> m_pages;
+    QHash<QString, QWidget *> m_containers;
+    QHash<QString, QWidget *> m_controls;
+};
 
 } // namespace ui

@@ -110,7 +110,9 @@ QAction *figureAction(ui::TPaintBox *box, const char *name, const QString &text,
 void TTabBook::createFigureMenus()
 {
     static ui::DialogService platformDialogs;
-    m_dialogs = &platformDialogs;
+    // A test may have installed its own before the menus were made.
+    if (!m_dialogs)
+        m_dialogs = &platformDialogs;
     m_exportFilter = filterText(kExportFilters[0]);
 
     for (ui::TPaintBox *box : { PBTriangle, PBPoly, PBTriple }) {

@@ -52,6 +52,7 @@ void Notebook::setCurrentIndex(int index)
 
 void Notebook::showCurrentPage()
 {
+    emit pageAboutToShow(currentIndex());
     // Only the page shown can hold controls that take the focus.
     for (int i = 0; i < m_pages.size(); ++i)
         m_pages[i]->setVisible(i == currentIndex());

@@ -25,6 +25,10 @@ public:
 
     static constexpr QPoint kPageOrigin{ 5, 28 };
 
+signals:
+    // The page that is to show, just before it shows; also when it is the page already shown.
+    void pageAboutToShow(int index);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

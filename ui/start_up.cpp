@@ -302,7 +302,9 @@ int runFigurama(int argc, char **argv)
     }
     prepareApplication(*application);
 
-    TTabBook window;
+    // The Welcome page first: the user sees it sooner, and the other pages are ready before
+    // anything can reach them.
+    TTabBook window(nullptr, TTabBook::Build::WelcomeFirst);
     showCentred(window);
     return application->exec();
 }

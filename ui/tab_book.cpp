@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "ui/button_keys.h"
 #include "ui/control_builder.h"
+#include "ui/deferred_set_up.h"
 #include "ui/welcome_picture.h"
 
 #include <QAccessible>
@@ -81,7 +82,7 @@ void take(Control *&member, const QHash<QString, QWidget *> &controls, const cha
 
 } // namespace
 
-TTabBook::TTabBook(QWidget *parent) : QWidget(parent, ui::windowFlags())
+TTabBook::TTabBook(QWidget *parent, Build build) : QWidget(parent, ui::windowFlags())
 {
     ui::applyWindowLook(*this);
     // The window's size is its layout's. It is not fixed in the window manager's eyes, which
@@ -94,8 +95,36 @@ TTabBook::TTabBook(QWidget *parent) : QWidget(parent, ui::windowFlags())
     const auto addPage = [this](const ui::PageSpec &page) {
         return Figurama->addPage(QString::fromUtf8(page.title), QString::fromUtf8(page.name));
     };
-    takeControls(ui::buildControls(Figurama->tabRow(), addPage, makeControl));
+    // Every page's tab is in the first frame; of the pages, only the Welcome page's controls.
+    m_build = std::make_unique<ui::PagedBuild>(Figurama->tabRow(), addPage);
+    m_build->buildPage(0, makeControl);
+    take(Image1, m_build->controls(), "Image1");
     Figurama->setCurrentIndex(0);
+    // A screen reader that is already listening reads the whole window at once.
+    if (build == Build::Whole || QAccessible::isActive()) {
+        buildRest();
+        return;
+    }
+    m_deferred = std::make_unique<ui::DeferredSetUp>(this, [this] { buildRest(); });
+    // Any other page shown before then is built before it shows.
+    connect(Figurama, &ui::Notebook::pageAboutToShow, this, [this](int index) {
+        if (index != 0)
+            completeBuild();
+    });
+}
+
+void TTabBook::completeBuild()
+{
+    if (m_deferred)
+        m_deferred->run();
+}
+
+void TTabBook::buildRest()
+{
+    for (int page = 1; page < m_build->pageCount(); ++page)
+        m_build->buildPage(page, makeControl);
+    m_build->chainTabs();
+    takeControls(m_build->controls());
     m_announcer = new ui::Announcer(this);
     nameAngleEdits();
     // Each drawing as it starts; from then on the handlers that change what a drawing is drawn
@@ -112,17 +141,19 @@ TTabBook::TTabBook(QWidget *parent) : QWidget(parent, ui::windowFlags())
     connectKeys();
     describeKeys();
     createWorkingActions();
+    m_build.reset();
 }
 
 TTabBook::~TTabBook()
 {
+    // A window taken apart is not built any further.
+    m_deferred.reset();
     // Hidden first, so that no control reports a change while the window is taken apart.
     hide();
 }
 
 void TTabBook::takeControls(const QHash<QString, QWidget *> &controls)
 {
-    take(Image1, controls, "Image1");
     take(BvTriangles, controls, "BvTriangles");
     take(PBTriangle, controls, "PBTriangle");
     take(LValues, controls, "LValues");

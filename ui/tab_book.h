@@ -26,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,9 @@ struct Reading;
 }
 
 namespace ui {
+class DeferredSetUp;
 class DialogService;
+class PagedBuild;
 class WelcomePicture;
 class WorkingWindow;
 } // namespace ui
@@ -54,8 +57,19 @@ class TTabBook : public QWidget
     Q_OBJECT
 
 public:
-    explicit TTabBook(QWidget *parent = nullptr);
+    // A window is built whole at once, or with its Welcome page first: then the other pages get
+    // their controls, drawings, menus, keys and connections in the idle time after the first
+    // frame, and in any case before any input, page change or accessibility query could reach
+    // them (ui::DeferredSetUp). Either way the window ends the same.
+    enum class Build { Whole, WelcomeFirst };
+
+    explicit TTabBook(QWidget *parent = nullptr, Build build = Build::Whole);
     ~TTabBook() override;
+
+    // Builds now what a window made WelcomeFirst still lacks; nothing once it is whole, or when
+    // called from within that build.
+    void completeBuild();
+    bool isComplete() const { return !m_build; }
 
     static constexpr QSize kClientSize{ ui::kWindowSpec.width, ui::kWindowSpec.height };
 
@@ -232,7 +246,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Binds each control member to the control of its name.
+    // What the Welcome page's first frame does not show: the other pages' controls and all that
+    // hangs on them.
+    void buildRest();
+    // Binds each control member of the pages after the first to the control of its name.
     void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();
     void connectKeys();
@@ -264,7 +281,10 @@ private:
 
     ui::ActionGuard m_guard{ this };
     ui::Announcer *m_announcer = nullptr;
-    ui::DialogService *m_dialogs;
+    ui::DialogService *m_dialogs = nullptr;
+    // The pages still to build, until the window is whole.
+    std::unique_ptr<ui::PagedBuild> m_build;
+    std::unique_ptr<ui::DeferredSetUp> m_deferred;
     QAction *m_printMemo = nullptr;
     // The format last chosen for an export, offered first the next time.
     QString m_exportFilter;
