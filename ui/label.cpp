@@ -26,6 +26,7 @@ void Label::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    m_shaped = false;
     setText(shownCaption(caption));
     if (!(m_options & FixedSize))
         fitToCaption();
@@ -51,28 +52,51 @@ void Label::fitToCaption()
                                                    alignment() | Qt::TextWordWrap, text());
         resize(width(), static_cast<int>(std::ceil(bounds.height())));
     } else {
-        const QString shown = text();
-        // Without trailing spaces the whole text is the ink, measured once for both.
-        const qreal advance =
-                inkLength(shown) == shown.size() ? inkAdvance() : metrics.horizontalAdvance(shown);
-        resize(static_cast<int>(std::ceil(advance)), static_cast<int>(std::ceil(metrics.height())));
+        resize(static_cast<int>(std::ceil(advance())),
+               static_cast<int>(std::ceil(metrics.height())));
     }
+}
+
+const QTextLayout &Label::shaped()
+{
+    const QString shown = text();
+    if (m_shaped && m_layout.text() == shown)
+        return m_layout;
+    // As a painter on this label lays out its text: in the font resolved for the label.
+    m_layout.setFont(QFont(font(), this));
+    m_layout.setText(shown);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    m_layout.setTextOption(option);
+    // Kept whole after the layout, so that painting it draws the glyphs shaped here.
+    m_layout.setCacheEnabled(true);
+    m_layout.beginLayout();
+    const QTextLine line = m_layout.createLine();
+    m_layout.endLayout();
+    // A position's x on the line is the advance of the text before it, as the font metrics
+    // measure that text.
+    m_inkAdvance = line.cursorToX(static_cast<int>(inkLength(shown)));
+    m_advance = line.cursorToX(static_cast<int>(shown.size()));
+    m_shaped = true;
+    return m_layout;
 }
 
 qreal Label::inkAdvance()
 {
-    const QString shown = text();
-    if (m_inkAdvance < 0 || shown != m_measuredText) {
-        m_measuredText = shown;
-        m_inkAdvance = QFontMetricsF(font()).horizontalAdvance(shown.left(inkLength(shown)));
-    }
+    shaped();
     return m_inkAdvance;
+}
+
+qreal Label::advance()
+{
+    shaped();
+    return m_advance;
 }
 
 void Label::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
-        m_inkAdvance = -1;
+        m_shaped = false;
     QLabel::changeEvent(event);
 }
 
@@ -115,7 +139,7 @@ void Label::paintEvent(QPaintEvent *)
     // pixels as laying it out in the box, without the paragraph layout a caption changed on
     // every keystroke would otherwise go through on each paint.
     if (oneLine && flags == int(Qt::AlignLeft | Qt::AlignTop) && !text().contains(u'\n')) {
-        painter.drawText(QPointF(0, metrics.ascent()), text());
+        shaped().draw(&painter, QPointF(0, 0));
         return;
     }
     painter.drawText(rect(), flags, text());

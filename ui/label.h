@@ -3,6 +3,7 @@
 #include "ui/caption.h"
 
 #include <QLabel>
+#include <QTextLayout>
 
 namespace ui {
 
@@ -31,15 +32,20 @@ protected:
 
 private:
     void fitToCaption();
-    // The advance of the text as shown without its trailing spaces, in the label's font:
-    // measured once for each text and font, as every update that changes a caption both
-    // fits the box and paints the caption.
+    // The text as shown laid out on one line in the label's font, its top left corner at the
+    // label's: shaped once for each text and font, as every update that changes a caption
+    // both fits the box to it and paints it, and each would shape it again.
+    const QTextLayout &shaped();
+    // The advance of the text as shown without its trailing spaces, and with them.
     qreal inkAdvance();
+    qreal advance();
 
     QString m_caption;
     Options m_options;
-    QString m_measuredText;
-    qreal m_inkAdvance = -1; // < 0: not measured for the text and font as they are
+    QTextLayout m_layout;
+    bool m_shaped = false; // whether m_layout holds the text and font as they are
+    qreal m_inkAdvance = 0;
+    qreal m_advance = 0;
 };
 
 } // namespace ui
