@@ -6,17 +6,24 @@
 
 namespace ui {
 
-// Calls plot(x, y) for each pixel that the raster paint engine sets for a line between two
-// whole points drawn on its own with a cosmetic, aliased pen (width 0, square cap), in the order
-// it sets them: the engine's own steps, in 26.6 fixed point with the slope in 16.16, from the
-// upper or left end, both ends capped by half a pixel. A line of no length is its one pixel.
-// Valid where the engine does not shorten the line itself, that is with both ends on the
-// device; however a clip then cuts the line, the engine clips these same pixels.
+// Calls plot(x, y) once for each pixel that the raster paint engine sets for a line between two
+// whole points drawn on its own with a cosmetic, aliased pen (width 0, square cap): the engine's
+// own steps, in 26.6 fixed point with the slope in 16.16, from the upper or left end, both ends
+// capped by half a pixel. A line of no length is its one pixel. Valid where the engine does not
+// shorten the line itself, that is with both ends on the device; however a clip then cuts the
+// line, the engine clips these same pixels.
 template<typename Plot>
 void forEachLinePixel(int fromX, int fromY, int toX, int toY, Plot plot)
 {
     if (fromX == toX && fromY == toY) {
         plot(fromX, fromY);
+        return;
+    }
+    // A step of at most a pixel each way sets its two ends, and nothing else: the steps below
+    // come to that, and a circle of many sides is mostly such steps.
+    if (std::abs(toX - fromX) <= 1 && std::abs(toY - fromY) <= 1) {
+        plot(fromX, fromY);
+        plot(toX, toY);
         return;
     }
     constexpr int kHalf = 32;
