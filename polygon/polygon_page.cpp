@@ -21,7 +21,12 @@ QString fromUtf8(const std::string &text)
 void TTabBook::PolyUpdate(QObject *)
 {
     // Also when an error ends the update: the drawing reads the count's text as it stands.
-    const ui::OnExit draw([this] { updatePolygonDrawing(); });
+    bool repaint = false;
+    const ui::OnExit draw([this, &repaint] {
+        updatePolygonDrawing();
+        if (repaint)
+            PBPoly->update(m_polygonDrawn);
+    });
     // What this run read, kept for the working when it ends, also with an error; it then
     // stands over what a nested run kept.
     polygon::UpdateRecord record;
@@ -70,7 +75,7 @@ void TTabBook::PolyUpdate(QObject *)
     LArea->setCaption(fromUtf8(captions.area));
     LName->setCaption(fromUtf8(captions.name));
     BPlyToMemo->setText(QStringLiteral("Send to Last Page"));
-    PBPoly->update();
+    repaint = true;
     announcer().announce(ui::Announcer::Topic::Polygon, polygonAnnouncement());
 }
 
@@ -92,6 +97,7 @@ void TTabBook::updatePolygonDrawing()
     polyFigure =
             polygon::polygonFigure(NumSide->text().toStdString(), PBPoly->width(), PBPoly->height(),
                                    ShowCircumscribed, ShowInscribed, PBPoly->figureStyle());
+    m_polygonDrawn |= ui::figureBounds(polyFigure);
     PBPoly->setAccessibleDescription(QString::fromStdString(polygon::figureDescription(
             NumSide->text().toStdString(), ShowCircumscribed, ShowInscribed)));
 }

@@ -11,7 +11,9 @@
 #include <QRegion>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace ui {
@@ -142,6 +144,27 @@ void paintSegmentsAsPixels(QPainter &painter, const core::Figure &figure)
 }
 
 } // namespace
+
+QRect figureBounds(const core::Figure &figure)
+{
+    if (!figure.texts.empty())
+        return { 0, 0, figure.width, figure.height };
+    int left = std::numeric_limits<int>::max();
+    int top = left;
+    int right = std::numeric_limits<int>::min();
+    int bottom = right;
+    for (const core::Path &path : figure.paths) {
+        for (const core::Point &point : path) {
+            left = std::min(left, point.x);
+            top = std::min(top, point.y);
+            right = std::max(right, point.x);
+            bottom = std::max(bottom, point.y);
+        }
+    }
+    if (left > right)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1);
+}
 
 core::Font fromQFont(const QFont &font)
 {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 
 class QPainter;
 
@@ -17,6 +18,10 @@ namespace ui {
 // pixel it covers, and a text's background is filled in the whole layout pixels it covers at
 // scale 1, so the picture is that of scale 1 drawn finer.
 void paintFigure(QPainter &painter, const core::Figure &figure);
+
+// The layout pixels that painting the figure can change: the box of its paths' points with a
+// pixel round it, or the whole figure where it has texts.
+QRect figureBounds(const core::Figure &figure);
 
 core::Font fromQFont(const QFont &font);
 QColor toQColor(core::Colour colour);

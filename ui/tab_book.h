@@ -295,6 +295,9 @@ private:
     // What each page's last action did, as its working is written from.
     triangle::CalculationRecord m_triangleRecord;
     polygon::UpdateRecord m_polygonRecord;
+    // Every pixel any polygon drawing has set lies in here: an update repaints this much of
+    // the drawing's box, much less than all of it.
+    QRect m_polygonDrawn;
     pythagoras::UpdateRecord m_tripleRecord;
     std::array<QPointer<ui::WorkingWindow>, 3> m_workingWindows;
     std::array<bool, 3> m_workingChanged{};

@@ -1,4 +1,5 @@
 #include "polygon/polygon_values.h"
+#include "ui/figure_painter.h"
 #include "ui/tab_book.h"
 
 #include "paint_counter.h"
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -427,13 +429,14 @@ TEST_F(PolygonSpinTest, TypingALengthPassesThroughZeroWithoutABox)
     EXPECT_TRUE(messages.boxes.empty());
 }
 
-// The name stands over a corner of the drawing. A new count repaints both, and the drawing
-// still gets the whole of its box as one rectangle to paint in: its lines are drawn to a
-// rectangle, not to a region around the name, which would cost them twice the time.
-TEST_F(PolygonPageTest, TheNameOverTheDrawingLeavesItOneRectangleToPaint)
+// The name stands over a corner of the drawing. A new count repaints both: the drawing where
+// its figures lie and the corner under the name, not the rest of its box, whose background no
+// figure touches.
+TEST_F(PolygonPageTest, ANewCountRepaintsTheDrawingWhereItsFiguresLie)
 {
     showPage(kPolygonsPage);
-    ASSERT_TRUE(window.LName->geometry().intersects(window.PBPoly->geometry()));
+    const QRect underName = window.LName->geometry() & window.PBPoly->geometry();
+    ASSERT_FALSE(underName.isEmpty());
     settle();
     struct RegionWatch : QObject
     {
@@ -447,11 +450,49 @@ TEST_F(PolygonPageTest, TheNameOverTheDrawingLeavesItOneRectangleToPaint)
     } watch;
     window.PBPoly->installEventFilter(&watch);
     PaintCounter name(window.LName);
+    window.FlagOut->setChecked(true);
     window.guard().writeText(window.NumSide, QStringLiteral("999"));
     settle();
     ASSERT_EQ(name.paints(), 1) << "the name changed";
     ASSERT_EQ(watch.regions.size(), 1);
-    EXPECT_EQ(watch.regions[0], QRegion(window.PBPoly->rect()));
+    const QRegion &repainted = watch.regions[0];
+    EXPECT_TRUE(repainted.contains(ui::figureBounds(window.polyFigure)));
+    EXPECT_TRUE(repainted.contains(underName.translated(-window.PBPoly->pos())));
+    const QRect box = window.PBPoly->rect();
+    for (const QPoint corner : { box.topRight(), box.bottomLeft(), box.bottomRight() })
+        EXPECT_FALSE(repainted.contains(corner)) << corner.x() << ", " << corner.y();
+}
+
+// An update repaints only the part of the box its drawings lie in; what the screen then shows
+// is the box painted whole, through counts that grow and shrink the figure, a count that is no
+// polygon, a count the page corrects, and the circles turned off and on.
+TEST_F(PolygonPageTest, AfterEachUpdateTheScreenShowsTheWholeDrawingPaintedAfresh)
+{
+    showPage(kPolygonsPage);
+    settle();
+    const auto onScreen = [this] {
+        const QRect box(window.PBPoly->mapTo(&window, QPoint()), window.PBPoly->size());
+        return window.screen()
+                ->grabWindow(window.winId(), box.x(), box.y(), box.width(), box.height())
+                .toImage();
+    };
+    const auto expectWhole = [&](const char *step) {
+        settle();
+        const QImage updated = onScreen();
+        window.PBPoly->repaint();
+        EXPECT_EQ(updated, onScreen()) << step;
+    };
+    window.FlagIn->setChecked(true);
+    expectWhole("inscribed circle");
+    window.FlagOut->setChecked(true);
+    expectWhole("both circles");
+    for (const char *count : { "999", "3", "12", "0", "1000", "4" }) {
+        window.guard().writeText(window.NumSide, QString::fromLatin1(count));
+        messages.boxes.clear();
+        expectWhole(count);
+    }
+    window.FlagOut->setChecked(false);
+    expectWhole("no outer circle");
 }
 
 } // namespace
