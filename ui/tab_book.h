@@ -59,16 +59,14 @@ class TTabBook : public QWidget
 public:
     // A window is built whole at once, or with its Welcome page first: then the other pages get
     // their controls, drawings, menus, keys and connections in the idle time after the first
-    // frame, and in any case before any input, page change or accessibility query could reach
-    // them (ui::DeferredSetUp). Either way the window ends the same.
+    // frame, and in any case before any input or page change could reach them, or an assistive
+    // tool read them (ui::DeferredSetUp); until then their members are null. Either way the
+    // window ends the same.
     enum class Build { Whole, WelcomeFirst };
 
     explicit TTabBook(QWidget *parent = nullptr, Build build = Build::Whole);
     ~TTabBook() override;
 
-    // Builds now what a window made WelcomeFirst still lacks; nothing once it is whole, or when
-    // called from within that build.
-    void completeBuild();
     bool isComplete() const { return !m_build; }
 
     static constexpr QSize kClientSize{ ui::kWindowSpec.width, ui::kWindowSpec.height };
@@ -249,6 +247,9 @@ private:
     // What the Welcome page's first frame does not show: the other pages' controls and all that
     // hangs on them.
     void buildRest();
+    // Builds now what a window made WelcomeFirst still lacks; nothing once it is whole, or when
+    // called from within that build.
+    void completeBuild();
     // Binds each control member of the pages after the first to the control of its name.
     void takeControls(const QHash<QString, QWidget *> &controls);
     void connectEvents();

@@ -2,9 +2,9 @@
 // first frame is on the screen, and before anything could reach them.
 
 #include "ui/label.h"
-#include "ui/welcome_picture.h"
 #include "ui/spin_edit.h"
 #include "ui/tab_book.h"
+#include "ui/welcome_picture.h"
 
 #include "qt_printers.h"
 
@@ -12,10 +12,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QPushButton>
 #include <QImage>
 #include <QLineEdit>
-#include <QPointer>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTest>
@@ -23,14 +22,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 
 namespace {
 
 using Build = TTabBook::Build;
 
-// Everything a user, a screen reader or a test can tell of a widget and of what it holds, one
-// line for each widget, action and shortcut, in the order of the object tree.
+// What a user, a screen reader or a test can tell of each widget (its kind, place, state, texts,
+// font, colours, names, and whether it was polished and laid out) and of the actions and
+// shortcuts it holds, a line each, in the order of the object tree.
 void describe(const QWidget *widget, const QString &path, QStringList &lines)
 {
     QString line = path + u' ' + QString::fromLatin1(widget->metaObject()->className());
@@ -211,6 +213,11 @@ const EarlyAct kEarlyActs[]{
     { "CloseClosesTheWindow", [](TTabBook &w) { w.close(); },
       [](TTabBook &w) { return !w.isVisible() && w.isComplete(); } },
 };
+
+void PrintTo(const EarlyAct &act, std::ostream *out)
+{
+    *out << act.name;
+}
 
 class EarlyActTest : public testing::TestWithParam<EarlyAct>
 {
