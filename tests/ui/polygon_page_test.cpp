@@ -464,8 +464,9 @@ TEST_F(PolygonPageTest, ANewCountRepaintsTheDrawingWhereItsFiguresLie)
 }
 
 // An update repaints only the part of the box its drawings lie in; what the screen then shows
-// is the box painted whole, through counts that grow and shrink the figure, a count that is no
-// polygon, a count the page corrects, and the circles turned off and on.
+// is the box and the page painted whole (the name's label lies over the drawing), through counts
+// that grow and shrink the figure and its captions, a count that is no polygon, a count the page
+// corrects, and the circles turned off and on.
 TEST_F(PolygonPageTest, AfterEachUpdateTheScreenShowsTheWholeDrawingPaintedAfresh)
 {
     showPage(kPolygonsPage);
@@ -481,12 +482,16 @@ TEST_F(PolygonPageTest, AfterEachUpdateTheScreenShowsTheWholeDrawingPaintedAfres
         const QImage updated = onScreen();
         window.PBPoly->repaint();
         EXPECT_EQ(updated, onScreen()) << step;
+        // And the captions beside it and over it, as the page painted whole.
+        const QImage page = window.screen()->grabWindow(window.winId()).toImage();
+        window.repaint();
+        EXPECT_EQ(page, window.screen()->grabWindow(window.winId()).toImage()) << step;
     };
     window.FlagIn->setChecked(true);
     expectWhole("inscribed circle");
     window.FlagOut->setChecked(true);
     expectWhole("both circles");
-    for (const char *count : { "999", "3", "12", "0", "1000", "4" }) {
+    for (const char *count : { "999", "998", "3", "12", "0", "1000", "4", "100", "99" }) {
         window.guard().writeText(window.NumSide, QString::fromLatin1(count));
         messages.boxes.clear();
         expectWhole(count);
