@@ -48,6 +48,18 @@ void chainTabs(QTabBar *tabRow, const QHash<QString, QWidget *> &controls)
     }
 }
 
+// Makes the row's control in its container with its looks, and keeps it by name; a panel also
+// as the container of the rows that lie in it.
+void makeRow(const ControlSpec &row, QWidget *container, const MakeControl &make,
+             QHash<QString, QWidget *> &controls, QHash<QString, QWidget *> &containers)
+{
+    QWidget *control = make(row, container);
+    applyLook(control, row);
+    controls.insert(control->objectName(), control);
+    if (row.kind == ControlKind::Panel)
+        containers.insert(control->objectName(), control);
+}
+
 void setTabRowLook(QTabBar *tabRow)
 {
     tabRow->setFont(makeFont(kWindowSpec.tabFont));
@@ -107,11 +119,7 @@ QHash<QString, QWidget *> buildControls(QTabBar *tabRow, const AddPage &addPage,
         while (!containers.contains(containerName)
                && static_cast<std::size_t>(pageWidgets.size()) < pages.size())
             addNextPage();
-        QWidget *control = make(row, containers.value(containerName));
-        applyLook(control, row);
-        controls.insert(control->objectName(), control);
-        if (row.kind == ControlKind::Panel)
-            containers.insert(control->objectName(), control);
+        makeRow(row, containers.value(containerName), make, controls, containers);
     }
     while (static_cast<std::size_t>(pageWidgets.size()) < pages.size())
         addNextPage();
@@ -134,6 +142,8 @@ PagedBuild::PagedBuild(QTabBar *tabRow, const AddPage &addPage) : m_tabRow(tabRo
 void PagedBuild::buildPage(int index, const MakeControl &make)
 {
     QWidget *page = m_pages.value(index);
+    if (!page)
+        return;
     for (const ControlSpec &row : controlTable()) {
         // A panel is made before what lies in it, so that the container of a row on this page
         // is known by then; one on a page not built yet is not.
@@ -141,16 +151,10 @@ void PagedBuild::buildPage(int index, const MakeControl &make)
         QWidget *pageOfRow = container;
         while (pageOfRow && !m_pages.contains(pageOfRow))
             pageOfRow = pageOfRow->parentWidget();
-        if (!page || pageOfRow != page)
-            continue;
-        QWidget *control = make(row, container);
-        applyLook(control, row);
-        m_controls.insert(control->objectName(), control);
-        if (row.kind == ControlKind::Panel)
-            m_containers.insert(control->objectName(), control);
+        if (pageOfRow == page)
+            makeRow(row, container, make, m_controls, m_containers);
     }
-    if (page)
-        page->setFont(makeFont(kWindowSpec.pageFont));
+    page->setFont(makeFont(kWindowSpec.pageFont));
 }
 
 void PagedBuild::chainTabs() const

@@ -27,7 +27,6 @@ public:
     // Runs the set-up now unless it has run, and stops watching. Not reentrant: a call from
     // within the set-up does nothing.
     void run();
-    bool pending() const { return static_cast<bool>(m_setUp); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -32,10 +32,6 @@ bool onePixelPerUnit(const QPainter &painter)
     return raster && device->devicePixelRatioF() == 1 && painter.worldTransform().isIdentity();
 }
 
-// Where the painter sets its pixels straight into an image of 32-bit pixels: the image, its
-// clip in pixels, and the shift from the painter's units to its pixels. Only with a solid,
-// opaque, aliased pen one pixel wide, painting over, and no clip but the one the window system
-// gives the paint; otherwise there is no image.
 // A rectangle of pixels, both edges included, tested inline: a paint tests thousands of pixels.
 struct Box
 {
@@ -51,6 +47,10 @@ struct Box
     bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
+// Where the painter sets its pixels straight into an image of 32-bit pixels: the image, its
+// clip in pixels, and the shift from the painter's units to its pixels. Only with a solid,
+// opaque, aliased pen one pixel wide, painting over, and no clip but the one the window system
+// gives the paint; otherwise there is no image.
 struct PixelImage
 {
     uchar *bits = nullptr;

@@ -6,6 +6,39 @@
 
 namespace ui {
 
+namespace detail {
+
+// The engine's steps along the major axis a, one pixel each, the minor axis b following by the
+// slope; the ends in 26.6 fixed point. Calls plot(a, b) for each pixel.
+template<typename Plot>
+void stepAlong(int a1, int b1, int a2, int b2, Plot plot)
+{
+    constexpr int kHalf = 32;
+    if (a1 > a2) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    const int rise = b2 - b1;
+    const int run = a2 - a1;
+    const int inc = std::abs(rise) > 0x7fff
+            ? static_cast<int>(static_cast<std::int64_t>(rise) * (1 << 16) / run)
+            : rise * (1 << 16) / run;
+    int b = b1 * (1 << 10) - (inc >> 1);
+    a1 -= kHalf;
+    a2 += kHalf;
+    int a = (a1 + kHalf) >> 6;
+    const int last = (a2 + kHalf) >> 6;
+    if (a == last)
+        return;
+    b += ((a * (1 << 6)) + (inc > 0 ? kHalf : 0) - a1) * inc >> 6;
+    do {
+        plot(a, b >> 16);
+        b += inc;
+    } while (++a < last);
+}
+
+} // namespace detail
+
 // Calls plot(x, y) once for each pixel that the raster paint engine sets for a line between two
 // whole points drawn on its own with a cosmetic, aliased pen (width 0, square cap): the engine's
 // own steps, in 26.6 fixed point with the slope in 16.16, from the upper or left end, both ends
@@ -26,53 +59,12 @@ void forEachLinePixel(int fromX, int fromY, int toX, int toY, Plot plot)
         plot(toX, toY);
         return;
     }
-    constexpr int kHalf = 32;
-    const auto slope = [](int rise, int run) {
-        if (std::abs(rise) > 0x7fff)
-            return static_cast<int>(static_cast<std::int64_t>(rise) * (1 << 16) / run);
-        return rise * (1 << 16) / run;
-    };
-    int x1 = fromX * 64;
-    int y1 = fromY * 64;
-    int x2 = toX * 64;
-    int y2 = toY * 64;
-    if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
-        if (y1 > y2) {
-            std::swap(y1, y2);
-            std::swap(x1, x2);
-        }
-        const int xinc = slope(x2 - x1, y2 - y1);
-        int x = x1 * (1 << 10) - (xinc >> 1);
-        y1 -= kHalf;
-        y2 += kHalf;
-        int y = (y1 + kHalf) >> 6;
-        const int ys = (y2 + kHalf) >> 6;
-        if (y == ys)
-            return;
-        x += ((y * (1 << 6)) + (xinc > 0 ? kHalf : 0) - y1) * xinc >> 6;
-        do {
-            plot(x >> 16, y);
-            x += xinc;
-        } while (++y < ys);
-        return;
-    }
-    if (x1 > x2) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const int yinc = slope(y2 - y1, x2 - x1);
-    int y = y1 * (1 << 10) - (yinc >> 1);
-    x1 -= kHalf;
-    x2 += kHalf;
-    int x = (x1 + kHalf) >> 6;
-    const int xs = (x2 + kHalf) >> 6;
-    if (x == xs)
-        return;
-    y += ((x * (1 << 6)) + (yinc > 0 ? kHalf : 0) - x1) * yinc >> 6;
-    do {
-        plot(x, y >> 16);
-        y += yinc;
-    } while (++x < xs);
+    // Steep lines step along y as flat ones step along x.
+    if (std::abs(toX - fromX) < std::abs(toY - fromY))
+        detail::stepAlong(fromY * 64, fromX * 64, toY * 64, toX * 64,
+                          [&plot](int y, int x) { plot(x, y); });
+    else
+        detail::stepAlong(fromX * 64, fromY * 64, toX * 64, toY * 64, plot);
 }
 
 } // namespace ui
