@@ -1,5 +1,6 @@
 #include "polygon_figure.h"
 
+#include "cos_sin_run.h"
 #include "polygon_names.h"
 #include "polygon_values.h"
 
@@ -7,10 +8,12 @@
 #include "core/numeric.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace polygon {
 
@@ -27,17 +30,19 @@ int roundToPixel(Extended x)
     return static_cast<int>(std::rint(x));
 }
 
-// The double sine and cosine lie within a unit in their last place (2^-53) of the true values,
-// as the extended ones do within 2^-64, so their products with the radius differ by less than
-// |radius| x 2^-51. A double product further than |radius| x 2^-46 from a half therefore has
-// the same nearest pixel as the extended product: that pixel is stored and true returned.
-// Closer to a half (about once in 10^12 points) it returns false, and the extended values
-// decide.
+// The double cosine and sine lie within kRunError (2^-45) of the true values, the library's
+// within a unit in their last place (2^-53), as the extended ones do within 2^-64; with the
+// products' roundings, the double and the extended products with the radius differ by less
+// than |radius| x 2^-44. A double product further than |radius| x 2^-40 from a half therefore
+// has the same nearest pixel as the extended product: that pixel is stored and true returned.
+// Closer to a half (rarely, bar the few corners whose true places are halves) it returns
+// false, and the extended values decide.
 bool clearPixel(double product, double radius, int &pixel)
 {
+    static_assert(kRunError <= 0x1p-45);
     constexpr double kRoundingShift = 0x1.8p52; // adding and taking it away rounds to a whole
     const double whole = (product + kRoundingShift) - kRoundingShift;
-    if (!(0.5 - std::fabs(product - whole) > std::fabs(radius) * 0x1p-46))
+    if (!(0.5 - std::fabs(product - whole) > std::fabs(radius) * 0x1p-40))
         return false;
     pixel = static_cast<int>(whole);
     return true;
@@ -50,33 +55,48 @@ double addStored(double a, Extended b)
     return static_cast<double>(a + b);
 }
 
+// The circles' angles: from 0 by steps of 0.1 while below 6.3, 64 of them, the last just below
+// 6.3, and so a little past a full turn, which closes the circle. The same for every circle, so
+// their cosines and sines are the library's, taken once.
+const std::vector<Direction> &circleDirections()
+{
+    static const std::vector<Direction> directions = [] {
+        std::vector<Direction> all;
+        for (double t = 0; t < 6.3; t = addStored(t, 0.1L))
+            all.push_back({ t, { std::cos(t), std::sin(t) } });
+        return all;
+    }();
+    return directions;
+}
+
 class Tracer
 {
 public:
     Tracer(int width, int height) : m_cx(width / 2), m_cy(height / 2) { }
 
-    // Every paint places every point afresh, from the sine and cosine of its angle in extended
-    // precision. Reducing an angle beyond a quarter turn makes the extended ones cost ten
-    // times the double ones, which settle all but a vanishing few pixels exactly as well.
-    Point at(double angle, double radius) const
+    // Every paint places every point afresh, in the pixel that the sine and cosine of its
+    // angle in extended precision give. Reducing an angle beyond a quarter turn makes the
+    // extended ones cost ten times the double ones, which settle all but a vanishing few pixels
+    // exactly as well.
+    Point at(const Direction &direction, double radius) const
     {
         Point p;
-        if (clearPixel(std::cos(angle) * radius, radius, p.x)
-            && clearPixel(std::sin(angle) * radius, radius, p.y))
+        if (clearPixel(direction.values.cos * radius, radius, p.x)
+            && clearPixel(direction.values.sin * radius, radius, p.y))
             return { m_cx + p.x, m_cy - p.y };
-        const Extended a = angle;
+        const Extended a = direction.angle;
         return { m_cx + roundToPixel(std::cos(a) * radius),
                  m_cy - roundToPixel(std::sin(a) * radius) };
     }
 
-    // Starts at angle 0 and steps by 0.1 while the angle is below 6.3: 64 points, the last just
-    // below 6.3, and so a little past a full turn, which closes the circle.
+    // Starts on the right, then a point for each of circleDirections().
     Path circle(double radius) const
     {
-        Path path{ { m_cx + roundToPixel(radius), m_cy } };
-        path.reserve(65);
-        for (double t = 0; t < 6.3; t = addStored(t, 0.1L))
-            path.push_back(at(t, radius));
+        const std::vector<Direction> &directions = circleDirections();
+        Path path(directions.size() + 1);
+        path[0] = { m_cx + roundToPixel(radius), m_cy };
+        for (std::size_t i = 0; i < directions.size(); ++i)
+            path[i + 1] = at(directions[i], radius);
         return path;
     }
 
@@ -105,16 +125,19 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
             even ? static_cast<double>(kPi / 2 - static_cast<Extended>(step) / 2) : kPi / 2;
 
     // One line more than there are sides: the first ends where the pen stands, the last closes
-    // the outline.
+    // the outline. The corners' angles climb by steps too small to need a library call each.
     const int lines = static_cast<int>(std::rint(n)) + 1;
-    Path outline;
-    outline.reserve(lines + 1);
-    outline.push_back(tracer.at(start, rho));
+    std::vector<Direction> corners(lines);
     double a = start;
-    for (int i = 0; i < lines; ++i) {
-        outline.push_back(tracer.at(a, rho));
+    for (Direction &corner : corners) {
+        corner.angle = a;
         a = addStored(a, step);
     }
+    setCosSins(corners);
+    Path outline(lines + 1);
+    outline[0] = tracer.at(corners[0], rho);
+    for (int i = 0; i < lines; ++i)
+        outline[i + 1] = tracer.at(corners[i], rho);
     figure.paths.push_back(std::move(outline));
 
     if (circumscribed)

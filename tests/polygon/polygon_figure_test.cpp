@@ -1,10 +1,15 @@
 #include "polygon/polygon_figure.h"
+#include "polygon/polygon_values.h"
+
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -161,6 +166,126 @@ TEST(PolygonFigure, OtherPaintBoxSizes)
     EXPECT_EQ(pathsOf("4", 50, 300, false, false).polygon.front(), (Point{ 96, 79 }))
             << "width does not limit the size";
     EXPECT_EQ(pathsOf("4", 101, 61, true, false).circumscribed.front(), (Point{ 70, 30 }));
+}
+
+// The oracle: the figure's paths as they were computed with a library cosine and sine for
+// every point, kept here to hold the cheaper computation to the same pixels.
+namespace oracle {
+
+using Extended = long double;
+
+bool clearPixel(double product, double radius, int &pixel)
+{
+    constexpr double kRoundingShift = 0x1.8p52;
+    const double whole = (product + kRoundingShift) - kRoundingShift;
+    if (!(0.5 - std::fabs(product - whole) > std::fabs(radius) * 0x1p-46))
+        return false;
+    pixel = static_cast<int>(whole);
+    return true;
+}
+
+double addStored(double a, Extended b)
+{
+    return static_cast<double>(a + b);
+}
+
+struct Tracer
+{
+    int cx;
+    int cy;
+
+    Point at(double angle, double radius) const
+    {
+        Point p;
+        if (clearPixel(std::cos(angle) * radius, radius, p.x)
+            && clearPixel(std::sin(angle) * radius, radius, p.y))
+            return { cx + p.x, cy - p.y };
+        const Extended a = angle;
+        return { cx + static_cast<int>(std::rint(std::cos(a) * radius)),
+                 cy - static_cast<int>(std::rint(std::sin(a) * radius)) };
+    }
+
+    Path circle(double radius) const
+    {
+        Path path{ { cx + static_cast<int>(std::rint(static_cast<Extended>(radius))), cy } };
+        for (double t = 0; t < 6.3; t = addStored(t, 0.1L))
+            path.push_back(at(t, radius));
+        return path;
+    }
+};
+
+std::vector<Path> paths(const char *sideCountText, int width, int height)
+{
+    const std::optional<double> count = core::tryParseNumber(sideCountText);
+    if (!count || !(*count > 0) || *count > polygon::kMostSides)
+        return {};
+    const double n = *count;
+    const Tracer tracer{ width / 2, height / 2 };
+    const double rho = height / 3;
+    const double step = static_cast<double>(2 / static_cast<Extended>(n) * core::PiValue);
+    const bool even = n / 2 == std::trunc(n / 2);
+    const double start = even
+            ? static_cast<double>(core::PiValue / 2 - static_cast<Extended>(step) / 2)
+            : core::PiValue / 2;
+    const int lines = static_cast<int>(std::rint(n)) + 1;
+    Path outline{ tracer.at(start, rho) };
+    double a = start;
+    for (int i = 0; i < lines; ++i) {
+        outline.push_back(tracer.at(a, rho));
+        a = addStored(a, step);
+    }
+    return { outline, tracer.circle(rho),
+             tracer.circle(static_cast<double>(std::cos(static_cast<Extended>(step) / 2) * rho)) };
+}
+
+} // namespace oracle
+
+// Whether the figure's paths are the oracle's, point for point; the first differing point
+// otherwise.
+testing::AssertionResult sameAsOracle(const char *count, int width, int height)
+{
+    const std::vector<Path> expected = oracle::paths(count, width, height);
+    const std::vector<Path> actual = polygonFigure(count, width, height, true, true).paths;
+    const auto where = [&] {
+        return testing::AssertionFailure()
+                << "count " << count << " in " << width << " x " << height << ": ";
+    };
+    if (actual.size() != expected.size())
+        return where() << actual.size() << " paths, not " << expected.size();
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        if (actual[k].size() != expected[k].size())
+            return where() << "path " << k << " has " << actual[k].size() << " points";
+        for (std::size_t i = 0; i < expected[k].size(); ++i)
+            if (actual[k][i] != expected[k][i])
+                return where() << "path " << k << " point " << i << " is (" << actual[k][i].x
+                               << ", " << actual[k][i].y << "), not (" << expected[k][i].x << ", "
+                               << expected[k][i].y << ")";
+    }
+    return testing::AssertionSuccess();
+}
+
+// Every count the page draws, whole and fractional, in the window's paint box (which the
+// window's and a PNG's scales only magnify) and in boxes 1.5 to 8 times its size and tiny ones:
+// the same points as the oracle's, circles included.
+TEST(PolygonFigure, EveryPointAsWithALibraryCallPerPoint)
+{
+    const std::pair<int, int> sizes[]{ { 282, 275 }, { 423, 413 },   { 564, 550 },
+                                       { 846, 825 }, { 1128, 1100 }, { 2256, 2200 },
+                                       { 1, 1 },     { 3, 3 },       { 7, 5 } };
+    std::vector<std::string> counts;
+    for (int n = 1; n <= 999; ++n)
+        counts.push_back(std::to_string(n));
+    for (const char *fraction :
+         { "0.4", "1.5", "2.5", "3.3", "25.2", "25.3", "50.5", "100.25", "333.3", "500.7", "998.5",
+           "998.9999", "999.0", "7e0", " 12", "0.001" })
+        counts.emplace_back(fraction);
+    for (const auto &[width, height] : sizes)
+        for (const std::string &count : counts)
+            ASSERT_TRUE(sameAsOracle(count.c_str(), width, height));
+    // Every radius up to 400 pixels, for a few counts.
+    for (int height = 1; height <= 1200; ++height)
+        for (const char *count : { "999", "998", "640", "26" })
+            ASSERT_TRUE(sameAsOracle(count, height + 7, height));
 }
 
 class NothingDrawnTest : public testing::TestWithParam<const char *>
