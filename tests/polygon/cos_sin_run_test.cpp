@@ -66,7 +66,7 @@ TEST(SetCosSins, EveryAngleWithinTheBound)
             runs.push_back(run);
         }
     }
-    runs.push_back({});
+    runs.emplace_back();
     for (const double a : { 2.0, 2.0, 2.1, 1.9, 1.0, 2.0, 1e-300, 0.2, 6.0, 6.25, -1.0, -0.8 })
         runs.back().push_back({ a, { 0, 0 } });
     Extended worst = 0;

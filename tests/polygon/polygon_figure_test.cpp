@@ -221,7 +221,8 @@ std::vector<Path> paths(const char *sideCountText, int width, int height)
         return {};
     const double n = *count;
     const Tracer tracer{ width / 2, height / 2 };
-    const double rho = height / 3;
+    const int wholePixels = height / 3;
+    const double rho = wholePixels;
     const double step = static_cast<double>(2 / static_cast<Extended>(n) * core::PiValue);
     const bool even = n / 2 == std::trunc(n / 2);
     const double start = even
