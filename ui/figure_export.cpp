@@ -34,6 +34,24 @@ QSize sizeOf(const core::Figure &figure)
     return { std::max(figure.width, 1), std::max(figure.height, 1) };
 }
 
+// The PNG, or an error that failure begins: a picture whose pixels cannot be had or encoded is
+// never an empty file, nor an empty picture on the clipboard.
+QByteArray pngOf(const core::Figure &figure, int scale, const QString &failure)
+{
+    const QImage image = figureImage(figure, scale);
+    QString error;
+    if (image.isNull()) {
+        const QSize pixels = sizeOf(figure) * scale;
+        error = QStringLiteral("not enough memory for a picture of %1 x %2 pixels")
+                        .arg(pixels.width())
+                        .arg(pixels.height());
+    }
+    QByteArray bytes = error.isEmpty() ? encodedPicture(image, scale, "png", error) : QByteArray();
+    if (!error.isEmpty())
+        throw core::OutputError((failure + ": " + error).toStdString());
+    return bytes;
+}
+
 } // namespace
 
 std::optional<FigureFormat> figureFormatOf(const QString &path)
@@ -53,6 +71,8 @@ std::optional<FigureFormat> figureFormatOf(const QString &path)
 QImage figureImage(const core::Figure &figure, int scale)
 {
     QImage image(sizeOf(figure) * scale, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     image.setDevicePixelRatio(scale);
     image.fill(toQColor(figure.background));
     QPainter painter(&image);
@@ -88,15 +108,16 @@ QByteArray figurePdf(const core::Figure &figure)
 
 QByteArray figurePng(const core::Figure &figure, int scale)
 {
-    QString error;
-    return encodedPicture(figureImage(figure, scale), scale, "png", error);
+    return pngOf(figure, scale, QStringLiteral("Cannot make the PNG picture"));
 }
 
 QMimeData *figureMimeData(const core::Figure &figure, int pngScale)
 {
-    const QByteArray svg = svgOf(figure, QStringLiteral("Cannot copy the figure"));
+    const QString failure = QStringLiteral("Cannot copy the figure");
+    const QByteArray svg = svgOf(figure, failure);
+    const QByteArray png = pngOf(figure, pngScale, failure);
     auto *data = new QMimeData;
-    data->setData(QStringLiteral("image/png"), figurePng(figure, pngScale));
+    data->setData(QStringLiteral("image/png"), png);
     data->setData(QStringLiteral("image/svg+xml"), svg);
     return data;
 }
@@ -117,7 +138,7 @@ void writeFigure(const core::Figure &figure, const QString &path, int pngScale)
     case FigureFormat::Png:
         if (pngScale != 1 && pngScale != 2 && pngScale != 4)
             cannotWrite(path, QStringLiteral("PNG scale must be 1, 2 or 4"));
-        bytes = figurePng(figure, pngScale);
+        bytes = pngOf(figure, pngScale, "Cannot write file " + path);
         break;
     case FigureFormat::Tikz:
         bytes = QByteArray::fromStdString(core::tikzPicture(figure));

@@ -22,7 +22,8 @@ enum class FigureFormat { Svg, Pdf, Png, Tikz };
 std::optional<FigureFormat> figureFormatOf(const QString &path);
 
 // The figure's pixels at scale device pixels per layout pixel: (width x height) x scale, the
-// figure's background behind it, drawn as a screen of that resolution draws it.
+// figure's background behind it, drawn as a screen of that resolution draws it; a null image
+// when there is no memory for its pixels.
 QImage figureImage(const core::Figure &figure, int scale);
 
 // SVG comes from the export module (ui/export_loader.h): figureSvg throws core::OutputError
@@ -31,6 +32,8 @@ QImage figureImage(const core::Figure &figure, int scale);
 QByteArray figureSvg(const core::Figure &figure);
 QByteArray figurePdf(const core::Figure &figure);
 // A PNG of figureImage, its pixels marked as 96 x scale per inch so it prints at layout size.
+// Throws core::OutputError "Cannot make the PNG picture: <why>" when the picture cannot be had
+// (no memory for its pixels) or encoded; figureMimeData and writeFigure then throw theirs.
 QByteArray figurePng(const core::Figure &figure, int scale);
 
 // The figure as a PNG at pngScale and as SVG ("image/svg+xml"), for pasting into other programs.

@@ -343,6 +343,23 @@ TEST_F(FigureExport, AFailedExportKeepsTheOldFileAndSaysWhy)
     EXPECT_TRUE(readFile(dir.filePath(QStringLiteral("polygon.doc.svg"))).contains("<svg"));
 }
 
+// A picture too large for any memory has no pixels to encode: each way out of it says so, and
+// none leaves a file or an empty picture behind.
+TEST(FigurePictures, APictureWithoutPixelsIsAnErrorNeverAnEmptyFile)
+{
+    const core::Figure huge = core::emptyFigure(1 << 30, 1 << 30, core::FigureStyle());
+    const std::string why = ": not enough memory for a picture of 1073741824 x 1073741824 pixels";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.png"));
+    EXPECT_THROW_MSG(ui::writeFigure(huge, path, 1), core::OutputError,
+                     "Cannot write file " + path.toStdString() + why);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_THROW_MSG(ui::figureMimeData(huge, 1), core::OutputError,
+                     "Cannot copy the figure" + why);
+    EXPECT_THROW_MSG(ui::figurePng(huge, 1), core::OutputError,
+                     "Cannot make the PNG picture" + why);
+}
+
 // Ctrl+E exports the page's drawing wherever the focus is on the page, in an edit too.
 TEST_F(FigureExport, CtrlEExportsThePagesDrawingFromAnEditToo)
 {
