@@ -135,9 +135,9 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
     }
     setCosSins(corners);
     Path outline(lines + 1);
-    outline[0] = tracer.at(corners[0], rho);
     for (int i = 0; i < lines; ++i)
         outline[i + 1] = tracer.at(corners[i], rho);
+    outline[0] = outline[1];
     figure.paths.push_back(std::move(outline));
 
     if (circumscribed)

@@ -38,17 +38,20 @@ QSize sizeOf(const core::Figure &figure)
 // never an empty file, nor an empty picture on the clipboard.
 QByteArray pngOf(const core::Figure &figure, int scale, const QString &failure)
 {
+    const auto fail = [&failure](const QString &why) {
+        throw core::OutputError((failure + ": " + why).toStdString());
+    };
     const QImage image = figureImage(figure, scale);
-    QString error;
     if (image.isNull()) {
         const QSize pixels = sizeOf(figure) * scale;
-        error = QStringLiteral("not enough memory for a picture of %1 x %2 pixels")
-                        .arg(pixels.width())
-                        .arg(pixels.height());
+        fail(QStringLiteral("not enough memory for a picture of %1 x %2 pixels")
+                     .arg(pixels.width())
+                     .arg(pixels.height()));
     }
-    QByteArray bytes = error.isEmpty() ? encodedPicture(image, scale, "png", error) : QByteArray();
+    QString error;
+    QByteArray bytes = encodedPicture(image, scale, "png", error);
     if (!error.isEmpty())
-        throw core::OutputError((failure + ": " + error).toStdString());
+        fail(error);
     return bytes;
 }
 
