@@ -456,8 +456,9 @@ TEST_F(PolygonPageTest, ANewCountRepaintsTheDrawingWhereItsFiguresLie)
     ASSERT_EQ(name.paints(), 1) << "the name changed";
     ASSERT_EQ(watch.regions.size(), 1);
     const QRegion &repainted = watch.regions[0];
-    EXPECT_TRUE(repainted.contains(ui::figureBounds(window.polyFigure)));
-    EXPECT_TRUE(repainted.contains(underName.translated(-window.PBPoly->pos())));
+    // Whole: QRegion::contains of a rectangle is true when the two only overlap.
+    EXPECT_TRUE((QRegion(ui::figureBounds(window.polyFigure)) - repainted).isEmpty());
+    EXPECT_TRUE((QRegion(underName.translated(-window.PBPoly->pos())) - repainted).isEmpty());
     const QRect box = window.PBPoly->rect();
     for (const QPoint corner : { box.topRight(), box.bottomLeft(), box.bottomRight() })
         EXPECT_FALSE(repainted.contains(corner)) << corner.x() << ", " << corner.y();
