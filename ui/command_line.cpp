@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <cstring>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -576,8 +577,8 @@ QString programDescription()
             "  figurama triple --u 3 --v 2 --figure triple.tex\n"
             "\n"
             "Exit status: 0 when all went well; 1 when a value could not be computed (the\n"
-            "error box's message is printed) or a line of --batch failed; 2 for a wrong\n"
-            "command line.");
+            "error box's message is printed), a line of --batch failed or the output could\n"
+            "not be written; 2 for a wrong command line.");
 }
 
 bool isHelpOrVersion(const QString &argument)
@@ -654,13 +655,33 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
     return usage(err, QStringLiteral("a command comes first, before its options"));
 }
 
+namespace {
+
+// What a command printed has reached its reader only once the standard output is flushed, and a
+// full disk or a closed output may show only then: the command then fails with the reason, never
+// reporting success for a block its reader did not get.
+int finishOutput(int status)
+{
+    const int failure = flushStandardOutput();
+    if (failure == 0)
+        return status;
+    std::string message = "figurama: cannot write the output";
+    if (failure > 0)
+        message += ": " + QString::fromLocal8Bit(std::strerror(failure)).toStdString();
+    standardError() << message << '\n';
+    return status == kExitSuccess ? kExitFailure : status;
+}
+
+} // namespace
+
 int runProgram(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (wantsCommandLine(arguments))
-        return runCommandLine(arguments, standardInput(), standardOutput(), standardError());
+        return finishOutput(
+                runCommandLine(arguments, standardInput(), standardOutput(), standardError()));
     return runFigurama(argc, argv);
 }
 

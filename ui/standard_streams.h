@@ -12,6 +12,10 @@ namespace ui {
 
 std::istream &standardInput();
 std::ostream &standardOutput();
+// Flushes the standard output and tells whether everything written to it got out: 0 if so, or
+// the reason the first write that failed gave (an errno value; -1 when it gave none). C's
+// stdout keeps only that one failed, and a full disk may show on any write, or only here.
+int flushStandardOutput();
 std::ostream &standardError();
 
 } // namespace ui

@@ -517,18 +517,24 @@ struct Process
     QString out, err;
 };
 
-// Runs the program with no display at all: neither an X server nor a platform named.
-Process runProgram(const QStringList &arguments,
-                   const QString &executable = QStringLiteral(FIGURAMA_EXECUTABLE),
-                   const QStringList &variables = {})
+// The environment with no display at all: neither an X server nor a platform named.
+QProcessEnvironment withoutDisplay(const QStringList &variables = {})
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
     for (const QString &variable : variables)
         environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+// Runs the program with no display.
+Process runProgram(const QStringList &arguments,
+                   const QString &executable = QStringLiteral(FIGURAMA_EXECUTABLE),
+                   const QStringList &variables = {})
+{
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay(variables));
     process.start(executable, arguments);
     EXPECT_TRUE(process.waitForFinished(10000));
     return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -558,6 +564,37 @@ TEST(Program, CommandsNeedNoDisplay)
     const Process failed = runProgram({ "triangle", "a=abc" });
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.err, QStringLiteral("'abc' is not a valid floating point value.\n"));
+}
+
+// A command whose output cannot be written, here to a full disk, fails with the reason: whether
+// the output fails only at the end or on the way, as a long batch's does, and a help too.
+TEST(Program, AnOutputThatCannotBeWrittenFails)
+{
+    QByteArray worksheet;
+    for (int line = 0; line < 2000; ++line)
+        worksheet += "a=3 b=4 c=5\n";
+    struct Run
+    {
+        QStringList arguments;
+        QByteArray input;
+    };
+    for (const Run &run :
+         { Run{ { "polygon", "--sides", "7", "--length", "1" }, {} },
+           Run{ { "triangle", "--batch" }, worksheet }, Run{ { "--help" }, {} } }) {
+        const std::string command = run.arguments.join(u' ').toStdString();
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(FIGURAMA_EXECUTABLE), run.arguments);
+        process.write(run.input);
+        process.closeWriteChannel();
+        ASSERT_TRUE(process.waitForFinished(10000)) << command;
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << command;
+        EXPECT_EQ(process.exitCode(), 1) << command;
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+                  QStringLiteral("figurama: cannot write the output: No space left on device\n"))
+                << command;
+    }
 }
 
 // Qt SVG and Qt Print Support are loaded with the export module when a figure first needs them,
