@@ -312,18 +312,55 @@ TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSo
     return triangleRequest(values, degrees, secondSolution, working);
 }
 
+// The longest worksheet line: many times what six values and the options take. A longer line
+// is passed over as it is read, so that a line of gigabytes costs no more memory than this.
+constexpr std::size_t kLongestLine = 4096;
+
+// Reads the next line into line, without its end; of a longer line only the start is kept, and
+// tooLong says so. False at the end of the input. As std::getline, it first flushes the output
+// tied to the input, for a program that reads each block before it writes the next line.
+bool readLine(std::istream &in, std::string &line, bool &tooLong)
+{
+    using Traits = std::istream::traits_type;
+    line.clear();
+    tooLong = false;
+    if (in.tie())
+        in.tie()->flush();
+    std::streambuf *buffer = in.rdbuf();
+    for (;;) {
+        const Traits::int_type next = buffer->sbumpc();
+        if (Traits::eq_int_type(next, Traits::eof()))
+            return !line.empty() || tooLong;
+        const char c = Traits::to_char_type(next);
+        if (c == '\n')
+            return true;
+        if (line.size() < kLongestLine)
+            line.push_back(c);
+        else
+            tooLong = true;
+    }
+}
+
 int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degrees,
              bool secondSolution, bool working)
 {
     int failed = 0;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r')
+    bool tooLong = false;
+    for (int number = 1; readLine(in, line, tooLong); ++number) {
+        if (!tooLong && !line.empty() && line.back() == '\r')
             line.pop_back();
         const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#')
+        // A comment is passed over however long.
+        if ((first == std::string::npos && !tooLong)
+            || (first != std::string::npos && line[first] == '#'))
             continue;
         const std::string where = "line " + std::to_string(number) + ": ";
+        if (tooLong) {
+            ++failed;
+            err << where << "longer than " << kLongestLine << " bytes, passed over\n";
+            continue;
+        }
         try {
             solveTriangle(lineRequest(line, degrees, secondSolution, working), out, err, where);
         } catch (const UsageError &error) {
@@ -348,7 +385,8 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
             "blanks); a value not given is 0. Angles are in radians unless --degrees.\n"
             "With --batch, each line of the standard input is one triangle: its values and\n"
             "options as on the command line; blank lines and lines beginning with # are\n"
-            "passed over, and a line that fails is reported with its number."));
+            "passed over, and a line that fails, or is longer than 4096 bytes, is reported\n"
+            "with its number."));
     parser.addOption(kHelp);
     parser.addOption(kDegrees);
     parser.addOption(kSecondSolution);

@@ -306,6 +306,22 @@ TEST(TriangleCommandLine, BatchReportsABadLineAndGoesOn)
     EXPECT_TRUE(good.err.isEmpty());
 }
 
+// A line longer than the longest a worksheet takes is reported and passed over as it is read; a
+// line as long as that is read whole, a comment of any length is passed over, and the last line
+// needs no line end.
+TEST(TriangleCommandLine, BatchPassesOverALineTooLong)
+{
+    const std::string triangle = "a=3 b=4 c=5";
+    const std::string worksheet = triangle + std::string(4096 - triangle.size(), ' ') + "\n"
+            + "a=3 " + std::string(100000, '4') + "\n" + "# " + std::string(10000, '#') + "\n"
+            + triangle;
+    const Printed run =
+            runCommand({ QStringLiteral("triangle"), QStringLiteral("--batch") }, worksheet);
+    EXPECT_EQ(run.exitCode, ui::kExitFailure);
+    EXPECT_EQ(run.out.size(), 2 * 6);
+    EXPECT_EQ(run.err, QStringLiteral("line 2: longer than 4096 bytes, passed over\n"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Polygons and triples
 
