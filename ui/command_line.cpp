@@ -615,8 +615,8 @@ QString programDescription()
             "  figurama triple --u 3 --v 2 --figure triple.tex\n"
             "\n"
             "Exit status: 0 when all went well; 1 when a value could not be computed (the\n"
-            "error box's message is printed), a line of --batch failed or the output could\n"
-            "not be written; 2 for a wrong command line.");
+            "error box's message is printed), a line of --batch failed, or the input could\n"
+            "not be read or the output written; 2 for a wrong command line.");
 }
 
 bool isHelpOrVersion(const QString &argument)
@@ -710,6 +710,18 @@ int finishOutput(int status)
     return status == kExitSuccess ? kExitFailure : status;
 }
 
+// A read that failed ends the input as its end would (a batch reads no more lines): the command
+// then fails with the reason, rather than reporting success for a worksheet it did not read.
+int finishInput(int status)
+{
+    const int failure = standardInputFailure();
+    if (failure == 0)
+        return status;
+    standardError() << "figurama: cannot read the input: "
+                    << QString::fromLocal8Bit(std::strerror(failure)).toStdString() << '\n';
+    return status == kExitSuccess ? kExitFailure : status;
+}
+
 } // namespace
 
 int runProgram(int argc, char **argv)
@@ -718,8 +730,8 @@ int runProgram(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (wantsCommandLine(arguments))
-        return finishOutput(
-                runCommandLine(arguments, standardInput(), standardOutput(), standardError()));
+        return finishOutput(finishInput(
+                runCommandLine(arguments, standardInput(), standardOutput(), standardError())));
     return runFigurama(argc, argv);
 }
 

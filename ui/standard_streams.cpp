@@ -60,6 +60,35 @@ OutputBuffer &outputBuffer()
     return buffer;
 }
 
+// Keeps the reason of a read that failed, which ends the input as its end would.
+class InputBuffer : public StdioBuffer
+{
+public:
+    using StdioBuffer::StdioBuffer;
+    int failure() const { return m_failure; }
+
+protected:
+    int_type underflow() override { return keepFailure(StdioBuffer::underflow()); }
+    int_type uflow() override { return keepFailure(StdioBuffer::uflow()); }
+
+private:
+    int_type keepFailure(int_type result)
+    {
+        if (traits_type::eq_int_type(result, traits_type::eof()) && m_failure == 0
+            && std::ferror(file()))
+            m_failure = errno != 0 ? errno : EIO;
+        return result;
+    }
+
+    int m_failure = 0;
+};
+
+InputBuffer &inputBuffer()
+{
+    static InputBuffer buffer(stdin);
+    return buffer;
+}
+
 // As std::cerr: every output goes out at once.
 struct ErrorStream : std::ostream
 {
@@ -96,9 +125,13 @@ std::ostream &standardError()
 
 std::istream &standardInput()
 {
-    static StdioBuffer buffer(stdin);
-    static InputStream stream(&buffer);
+    static InputStream stream(&inputBuffer());
     return stream;
+}
+
+int standardInputFailure()
+{
+    return inputBuffer().failure();
 }
 
 } // namespace ui

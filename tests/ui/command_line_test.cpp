@@ -613,6 +613,23 @@ TEST(Program, AnOutputThatCannotBeWrittenFails)
     }
 }
 
+// A worksheet that cannot be read, here a folder given as the input, fails with the reason
+// rather than passing for an empty one.
+TEST(Program, AnInputThatCannotBeReadFails)
+{
+    QTemporaryDir folder;
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay());
+    process.setStandardInputFile(folder.path());
+    process.start(QStringLiteral(FIGURAMA_EXECUTABLE), { "triangle", "--batch" });
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()),
+              QStringLiteral("figurama: cannot read the input: Is a directory\n"));
+}
+
 // Qt SVG and Qt Print Support are loaded with the export module when a figure first needs them,
 // not when the program starts; without the module, SVG fails with a reason and the rest works.
 TEST(Program, SvgAndPrintingComeFromAModuleOpenedWhenNeeded)
