@@ -351,9 +351,9 @@ int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degree
         if (!tooLong && !line.empty() && line.back() == '\r')
             line.pop_back();
         const auto first = line.find_first_not_of(" \t");
-        // A comment is passed over however long.
-        if ((first == std::string::npos && !tooLong)
-            || (first != std::string::npos && line[first] == '#'))
+        const bool blank = first == std::string::npos && !tooLong;
+        const bool comment = first != std::string::npos && line[first] == '#'; // however long
+        if (blank || comment)
             continue;
         const std::string where = "line " + std::to_string(number) + ": ";
         if (tooLong) {
@@ -695,30 +695,19 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
 
 namespace {
 
-// What a command printed has reached its reader only once the standard output is flushed, and a
-// full disk or a closed output may show only then: the command then fails with the reason, never
-// reporting success for a block its reader did not get.
-int finishOutput(int status)
+// A command whose standard input or output failed fails too, with the reason (failure, an errno
+// value, or -1 for none): never reporting success for a worksheet it did not read, or a block its
+// reader did not get. What it printed reaches the reader only once the output is flushed, and a
+// full disk or a closed output may show only then; a read that failed ended the input as its end
+// would.
+int failedStream(int status, const char *what, int failure)
 {
-    const int failure = flushStandardOutput();
     if (failure == 0)
         return status;
-    std::string message = "figurama: cannot write the output";
+    std::string message = std::string("figurama: cannot ") + what;
     if (failure > 0)
         message += ": " + QString::fromLocal8Bit(std::strerror(failure)).toStdString();
     standardError() << message << '\n';
-    return status == kExitSuccess ? kExitFailure : status;
-}
-
-// A read that failed ends the input as its end would (a batch reads no more lines): the command
-// then fails with the reason, rather than reporting success for a worksheet it did not read.
-int finishInput(int status)
-{
-    const int failure = standardInputFailure();
-    if (failure == 0)
-        return status;
-    standardError() << "figurama: cannot read the input: "
-                    << QString::fromLocal8Bit(std::strerror(failure)).toStdString() << '\n';
     return status == kExitSuccess ? kExitFailure : status;
 }
 
@@ -729,10 +718,11 @@ int runProgram(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (wantsCommandLine(arguments))
-        return finishOutput(finishInput(
-                runCommandLine(arguments, standardInput(), standardOutput(), standardError())));
-    return runFigurama(argc, argv);
+    if (!wantsCommandLine(arguments))
+        return runFigurama(argc, argv);
+    int status = runCommandLine(arguments, standardInput(), standardOutput(), standardError());
+    status = failedStream(status, "read the input", standardInputFailure());
+    return failedStream(status, "write the output", flushStandardOutput());
 }
 
 } // namespace ui

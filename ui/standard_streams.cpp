@@ -10,12 +10,29 @@ namespace {
 
 using StdioBuffer = __gnu_cxx::stdio_sync_filebuf<char>;
 
-// Keeps the reason of the first write or flush that failed.
-class OutputBuffer : public StdioBuffer
+// A buffer on one of C's streams that keeps the reason of the first read or write that failed.
+class KeepingBuffer : public StdioBuffer
 {
 public:
     using StdioBuffer::StdioBuffer;
+    // 0, or the errno value the failure left; -1 when it left none.
     int failure() const { return m_failure; }
+
+protected:
+    void keepFailure()
+    {
+        if (m_failure == 0)
+            m_failure = errno != 0 ? errno : -1;
+    }
+
+private:
+    int m_failure = 0;
+};
+
+class OutputBuffer : public KeepingBuffer
+{
+public:
+    using KeepingBuffer::KeepingBuffer;
 
 protected:
     std::streamsize xsputn(const char *text, std::streamsize length) override
@@ -43,15 +60,33 @@ protected:
             keepFailure();
         return result;
     }
+};
 
-private:
-    void keepFailure()
+// A read that fails ends the input as its end would; C's error flag tells the two apart.
+class InputBuffer : public KeepingBuffer
+{
+public:
+    using KeepingBuffer::KeepingBuffer;
+
+protected:
+    int_type underflow() override
     {
-        if (m_failure == 0)
-            m_failure = errno != 0 ? errno : -1;
+        errno = 0;
+        return keptFailure(StdioBuffer::underflow());
+    }
+    int_type uflow() override
+    {
+        errno = 0;
+        return keptFailure(StdioBuffer::uflow());
     }
 
-    int m_failure = 0;
+private:
+    int_type keptFailure(int_type result)
+    {
+        if (traits_type::eq_int_type(result, traits_type::eof()) && std::ferror(file()))
+            keepFailure();
+        return result;
+    }
 };
 
 OutputBuffer &outputBuffer()
@@ -59,29 +94,6 @@ OutputBuffer &outputBuffer()
     static OutputBuffer buffer(stdout);
     return buffer;
 }
-
-// Keeps the reason of a read that failed, which ends the input as its end would.
-class InputBuffer : public StdioBuffer
-{
-public:
-    using StdioBuffer::StdioBuffer;
-    int failure() const { return m_failure; }
-
-protected:
-    int_type underflow() override { return keepFailure(StdioBuffer::underflow()); }
-    int_type uflow() override { return keepFailure(StdioBuffer::uflow()); }
-
-private:
-    int_type keepFailure(int_type result)
-    {
-        if (traits_type::eq_int_type(result, traits_type::eof()) && m_failure == 0
-            && std::ferror(file()))
-            m_failure = errno != 0 ? errno : EIO;
-        return result;
-    }
-
-    int m_failure = 0;
-};
 
 InputBuffer &inputBuffer()
 {

@@ -17,7 +17,8 @@ std::ostream &standardOutput();
 // stdout keeps only that one failed, and a full disk may show on any write, or only here.
 int flushStandardOutput();
 // Whether everything read from the standard input came without fault: 0 if so, or the reason a
-// read failed (an errno value), which a reader sees only as the input's end.
+// read failed (an errno value; -1 when it gave none), which a reader sees only as the input's
+// end.
 int standardInputFailure();
 std::ostream &standardError();
 
