@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <array>
 #include <cstring>
@@ -290,13 +289,51 @@ void solveTriangle(const TriangleRequest &request, std::ostream &out, std::ostre
         writeWorking(out, triangle::triangleWorking(triangle::calculationRecord(done)));
 }
 
-// One line of a worksheet: its values and options, split at blanks.
+// The words of a worksheet's line, split at blanks and quoted as a shell quotes them, so that
+// a line reads as the same words on the command line do: 'a= 3' and "a= 3" are one word, and a
+// backslash outside single quotes takes the next character as it is.
+QStringList lineWords(const QString &line)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    QChar quote; // the quotation mark of the quoted part being read, or none
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (!quote.isNull() && c == quote) {
+            quote = QChar();
+        } else if (c == u'\\' && quote != u'\'' && i + 1 < line.size()
+                   && (quote.isNull() || line[i + 1] == u'"' || line[i + 1] == u'\\')) {
+            word += line[++i];
+            inWord = true;
+        } else if (!quote.isNull()) {
+            word += c;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+            inWord = true;
+        } else if (c.isSpace()) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (!quote.isNull())
+        throw UsageError{ QStringLiteral("a quotation mark (%1) is not closed").arg(quote) };
+    if (inWord)
+        words << word;
+    return words;
+}
+
+// One line of a worksheet: its values and options, in words as on the command line.
 TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSolution,
                             bool working)
 {
-    static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
     QStringList values;
-    for (const QString &word : QString::fromStdString(line).split(kBlanks, Qt::SkipEmptyParts)) {
+    for (const QString &word : lineWords(QString::fromStdString(line))) {
         if (word == QStringLiteral("-d") || word == QStringLiteral("--degrees")) {
             degrees = true;
         } else if (word == QStringLiteral("--second-solution")) {

@@ -306,6 +306,32 @@ TEST(TriangleCommandLine, BatchReportsABadLineAndGoesOn)
     EXPECT_TRUE(good.err.isEmpty());
 }
 
+// A worksheet's line is split into words as the shell splits a command line: a quoted value
+// keeps its blanks (a text beginning with one is blank, read as 0, as in the window), and a
+// quotation mark left open fails that line only.
+TEST(TriangleCommandLine, BatchLinesAreQuotedAsOnTheCommandLine)
+{
+    const Printed run = runCommand({ QStringLiteral("triangle"), QStringLiteral("--batch") },
+                                   "\"a= 3\" b=4 'c=5'\n"
+                                   "a=3 b='4' c=\"5\" --degrees\n"
+                                   "a=3 b=4 c=5 \"\n"
+                                   "a=3 b=4 c=\\5\n"
+                                   "a=3 b=4 c='5\n");
+    const Printed quoted = runCommand({ QStringLiteral("triangle"), QStringLiteral("a= 3"),
+                                        QStringLiteral("b=4"), QStringLiteral("c=5") });
+    EXPECT_EQ(run.exitCode, ui::kExitFailure);
+    ASSERT_GE(run.out.size(), 12);
+    EXPECT_EQ(run.out.mid(0, 6), quoted.out);
+    EXPECT_EQ(run.out[3], QStringLiteral("Side a = 0, Side b = 4, Side c = 5"));
+    EXPECT_EQ(run.out[8], QStringLiteral("SSS: Side Side Side"));
+    EXPECT_EQ(run.out.size(), 18) << run.out.join(u'\n').toStdString();
+    EXPECT_EQ(run.out[14], QStringLiteral("SSS: Side Side Side"));
+    const QStringList messages = run.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(messages.size(), 2) << run.err.toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("line 3: a quotation mark (\") is not closed"));
+    EXPECT_EQ(messages[1], QStringLiteral("line 5: a quotation mark (') is not closed"));
+}
+
 // A line longer than the longest a worksheet takes is reported and passed over as it is read; a
 // line as long as that is read whole, a comment of any length is passed over, and the last line
 // needs no line end.
