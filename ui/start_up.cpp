@@ -189,7 +189,7 @@ QString argumentProblem(const QStringList &arguments)
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(QStringList{ QStringLiteral("scale") },
                                         QStringLiteral("factor"), QStringLiteral("factor")));
-    if (const QString fault = argumentsFault(parser, parser.parse(arguments)); !fault.isEmpty())
+    if (QString fault = argumentsFault(parser, parser.parse(arguments)); !fault.isEmpty())
         return fault;
     if (!parser.positionalArguments().isEmpty()) {
         const QString first = parser.positionalArguments().constFirst();
