@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -373,6 +374,72 @@ TEST_F(FigureExport, CtrlEExportsThePagesDrawingFromAnEditToo)
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(dialogs.fileDialogs, 2);
     EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triple"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The window's keys work wherever the focus is on a drawing's page, in an edit and a spin edit
+// too, where a keyboard user always is on the Triangles page. Under X an edit has Ctrl+E of its
+// own (the end of the line), so this test runs there as well.
+TEST_F(FigureExport, TheWindowsKeysWorkFromEveryControlOfADrawingsPage)
+{
+    const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        ASSERT_TRUE(QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(ctrlE))
+                << "the edits' key this run is for";
+    }
+    struct KeyCase
+    {
+        int page;
+        const char *control;
+        const char *figure;
+    };
+    const KeyCase cases[]{
+        { 1, "ESidea", "triangle" }, { 1, "EAngleC", "triangle" },   { 1, "DegRad", "triangle" },
+        { 2, "NumSide", "polygon" }, { 2, "SideLength", "polygon" }, { 3, "SpinU", "triple" },
+        { 3, "SpinV", "triple" },
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.control);
+        showPage(c.page);
+        QWidget *focused = control(c.control);
+        ASSERT_NE(focused, nullptr);
+        focused->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focused->hasFocus());
+        auto *edit = qobject_cast<QLineEdit *>(focused);
+        if (edit)
+            edit->setCursorPosition(0);
+        const int exports = dialogs.fileDialogs;
+        const int prints = dialogs.printDialogs;
+
+        QTest::keyClick(focused, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.fileDialogs, exports + 1) << "Ctrl+E";
+        EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QLatin1String(c.figure));
+        if (edit) {
+            EXPECT_EQ(edit->cursorPosition(), 0) << "the edit took the key too";
+        }
+        QTest::keyClick(focused, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.printDialogs, prints + 1) << "Ctrl+P";
+        EXPECT_TRUE(focused->hasFocus());
+    }
+
+    // The memo's page has no drawing: there Ctrl+E stays the memo's own (under X the end of the
+    // line), and Ctrl+P prints the memo.
+    showPage(4);
+    window.Memo1->setPlainText(QStringLiteral("one line"));
+    window.Memo1->setFocus(Qt::ShortcutFocusReason);
+    QTextCursor start = window.Memo1->textCursor();
+    start.movePosition(QTextCursor::Start);
+    window.Memo1->setTextCursor(start);
+    const int exports = dialogs.fileDialogs;
+    QTest::keyClick(window.Memo1, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileDialogs, exports);
+    if (QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(ctrlE)) {
+        EXPECT_EQ(window.Memo1->textCursor().position(), 8);
+    }
+    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("one line"));
+    const int prints = dialogs.printDialogs;
+    QTest::keyClick(window.Memo1, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.printDialogs, prints + 1);
     EXPECT_TRUE(messages.boxes.empty());
 }
 
