@@ -344,6 +344,86 @@ TEST_F(FigureExport, AFailedExportKeepsTheOldFileAndSaysWhy)
     EXPECT_TRUE(readFile(dir.filePath(QStringLiteral("polygon.doc.svg"))).contains("<svg"));
 }
 
+// The dialog asks before it returns a file that exists. A name the export then changes (the
+// filter's extension added, as to "report.v2", whose ".v2" the dialog took for an extension;
+// the blanks and dots it ends in dropped) names another file, which is never replaced unasked:
+// the question names that file, and No opens the dialog again at it.
+TEST_F(FigureExport, AFileIsReplacedOnlyWhenTheUserAgreedToReplaceThatFile)
+{
+    solveTriangle();
+    struct NameCase
+    {
+        const char *typed;
+        const char *existing; // a file there before, or none
+        bool yes; // the answer to a question
+        const char *written; // the file the export writes, or none
+        const char *reopened; // where the dialog opens again, or nowhere
+    };
+    const NameCase cases[]{
+        { "report.v2", "report.v2.svg", false, nullptr, "report.v2.svg" },
+        { "report.v3", "report.v3.svg", true, "report.v3.svg", nullptr },
+        { "dot.", "dot.svg", false, nullptr, "dot.svg" },
+        { "sp.svg ", "sp.svg", false, nullptr, "sp.svg" },
+        { "tab.pdf.\t", "tab.pdf", true, "tab.pdf", nullptr },
+        // The dialog has asked about this one itself.
+        { "typed.svg", "typed.svg", false, "typed.svg", nullptr },
+        { "fresh.v2", nullptr, false, "fresh.v2.svg", nullptr },
+        { "new.", nullptr, false, "new.svg", nullptr },
+        { "blank.png  ", nullptr, false, "blank.png", nullptr },
+        // Nothing is left of the name: the dialog again, at the figure's own name.
+        { " . ", nullptr, false, nullptr, "triangle" },
+    };
+    QStringList files;
+    for (const NameCase &c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + '"');
+        if (c.existing) {
+            QFile old(dir.filePath(QLatin1String(c.existing)));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("PRECIOUS");
+            files << QLatin1String(c.existing);
+        }
+        if (c.written)
+            files << QLatin1String(c.written);
+        messages.questions.clear();
+        messages.yes = c.yes;
+        dialogs.fileDialogs = 0;
+        dialogs.fileNames = QStringList{ dir.filePath(QLatin1String(c.typed)) };
+        dialogs.fileName.clear(); // a dialog opened again is cancelled
+        dialogs.filter = QStringLiteral("SVG image (*.svg)");
+        action(window.PBTriangle, "ExportFigure")->trigger();
+        settle();
+
+        const bool asked = c.existing && QLatin1String(c.existing) != QLatin1String(c.typed);
+        EXPECT_EQ(messages.questions.size(), asked ? 1u : 0u);
+        if (asked && !messages.questions.empty()) {
+            const ui::MessageBoxContent &question = messages.questions[0];
+            EXPECT_EQ(question.icon, QMessageBox::Warning);
+            EXPECT_EQ(question.caption, QStringLiteral("Export Figure"));
+            EXPECT_EQ(question.text,
+                      QLatin1String(c.existing)
+                              + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        }
+        EXPECT_EQ(dialogs.fileDialogs, c.reopened ? 2 : 1);
+        if (c.reopened) {
+            EXPECT_EQ(dialogs.startPath, dir.filePath(QLatin1String(c.reopened)));
+        }
+        if (c.existing && !c.written) {
+            EXPECT_EQ(readFile(dir.filePath(QLatin1String(c.existing))), "PRECIOUS");
+        }
+        if (c.written) {
+            const QByteArray bytes = readFile(dir.filePath(QLatin1String(c.written)));
+            EXPECT_TRUE(bytes.contains("<svg") || bytes.startsWith("%PDF")
+                        || bytes.startsWith("\x89PNG"))
+                    << c.written;
+        }
+        EXPECT_TRUE(messages.boxes.empty());
+    }
+    // No file of another name ("dot..svg", "sp.svg .svg").
+    files.removeDuplicates();
+    files.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+}
+
 // A picture too large for any memory has no pixels to encode: each way out of it says so, and
 // none leaves a file or an empty picture behind.
 TEST(FigurePictures, APictureWithoutPixelsIsAnErrorNeverAnEmptyFile)
