@@ -15,7 +15,16 @@
 #include <QSvgGenerator>
 #include <QTextDocument>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -80,21 +89,135 @@ QString cannotPrint(const QPrinter &printer)
     return "Cannot print: the printer " + where + " cannot be started";
 }
 
-QString printFigure(QPrinter &printer, const core::Figure &figure, ui::FigurePainterFunction paint)
+// The pages a printer writes into a file, caught in memory. The printer is pointed at a pipe
+// whose other end a thread reads: a pipe takes every byte, whatever the file size limit or the
+// disk's free space, and is no file another program could see or a name could lead to (the
+// chosen name may be a FIFO nobody reads). The printer keeps its every setting, so the pages
+// are exactly those it would have written into the file.
+class PagesInMemory
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
+public:
+    explicit PagesInMemory(QPrinter &printer) : m_printer(printer), m_chosen(printer.outputFileName())
+    {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            m_problem = std::strerror(errno);
+            return;
+        }
+        m_readEnd = ends[0];
+        m_writeEnd = ends[1];
+        try {
+            m_reader = std::thread([this] { read(); });
+        } catch (const std::exception &e) {
+            m_problem = e.what();
+            return;
+        }
+        printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(m_writeEnd));
+    }
+    ~PagesInMemory() { finish(); }
+    PagesInMemory(const PagesInMemory &) = delete;
+    PagesInMemory &operator=(const PagesInMemory &) = delete;
+
+    // Why the pages cannot be caught, or empty.
+    const QString &problem() const { return m_problem; }
+
+    // Once the printer has ended, and so closed its end of the pipe: the pages, and the
+    // printer back on the chosen file.
+    QByteArray take()
+    {
+        finish();
+        return std::move(m_pages);
+    }
+
+private:
+    void read()
+    {
+        char chunk[65536];
+        for (;;) {
+            const ssize_t n = ::read(m_readEnd, chunk, sizeof chunk);
+            if (n == 0)
+                return;
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                m_readProblem = std::strerror(errno);
+                return;
+            }
+            // Out of memory, the rest is still read, so that the printer never waits.
+            if (!m_readProblem.empty())
+                continue;
+            try {
+                m_pages.append(chunk, n);
+            } catch (const std::exception &e) {
+                m_readProblem = e.what();
+                m_pages.clear();
+            }
+        }
+    }
+
+    void finish()
+    {
+        if (m_printer.outputFileName() != m_chosen)
+            m_printer.setOutputFileName(m_chosen);
+        if (m_writeEnd >= 0)
+            ::close(std::exchange(m_writeEnd, -1));
+        if (m_reader.joinable())
+            m_reader.join();
+        if (m_readEnd >= 0)
+            ::close(std::exchange(m_readEnd, -1));
+        if (m_problem.isEmpty() && !m_readProblem.empty())
+            m_problem = QString::fromLocal8Bit(m_readProblem.c_str());
+    }
+
+    QPrinter &m_printer;
+    const QString m_chosen;
+    int m_readEnd = -1;
+    int m_writeEnd = -1;
+    std::thread m_reader;
+    QByteArray m_pages;
+    std::string m_readProblem;
+    QString m_problem;
+};
+
+// Runs print, which answers whether the printer printed. A printer that prints into a file
+// prints into memory instead, and file gets its name and the pages.
+template<typename Print>
+QString printInto(QPrinter &printer, ui::PrintedFile &file, Print print)
+{
+    file = {};
+    if (printer.outputFileName().isEmpty())
+        return print() ? QString() : cannotPrint(printer);
+    PagesInMemory pages(printer);
+    if (!pages.problem().isEmpty())
+        return "Cannot print: " + pages.problem();
+    const bool printedAll = print();
+    QByteArray bytes = pages.take();
+    if (!printedAll)
         return cannotPrint(printer);
-    // At its physical size: 96 layout pixels to the inch.
-    const qreal scale = printer.resolution() / 96.0;
-    painter.scale(scale, scale);
-    paint(painter, figure);
-    if (!painter.end())
-        return cannotPrint(printer);
+    if (!pages.problem().isEmpty())
+        return "Cannot print: " + pages.problem();
+    file.name = printer.outputFileName();
+    file.pages = std::move(bytes);
     return {};
 }
 
-QString printText(QPrinter &printer, const QString &text, const QFont &font)
+QString printFigure(QPrinter &printer, const core::Figure &figure, ui::FigurePainterFunction paint,
+                    ui::PrintedFile &file)
+{
+    return printInto(printer, file, [&] {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return false;
+        // At its physical size: 96 layout pixels to the inch.
+        const qreal scale = printer.resolution() / 96.0;
+        painter.scale(scale, scale);
+        paint(painter, figure);
+        return painter.end();
+    });
+}
+
+QString printText(QPrinter &printer, const QString &text, const QFont &font,
+                  ui::PrintedFile &file)
 {
     if (!printer.isValid())
         return cannotPrint(printer);
@@ -106,10 +229,10 @@ QString printText(QPrinter &printer, const QString &text, const QFont &font)
     QTextDocument document;
     document.setDefaultFont(printed);
     document.setPlainText(text);
-    document.print(&printer);
-    if (printer.printerState() == QPrinter::Error)
-        return cannotPrint(printer);
-    return {};
+    return printInto(printer, file, [&] {
+        document.print(&printer);
+        return printer.printerState() != QPrinter::Error;
+    });
 }
 
 constexpr ui::ExportModule kModule{

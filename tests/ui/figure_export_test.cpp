@@ -7,6 +7,7 @@
 #include "expect_throw_msg.h"
 #include "file_faults.h"
 #include "ui/figure_export.h"
+#include "ui/figure_painter.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,12 +16,16 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <string>
@@ -426,13 +431,11 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
     EXPECT_TRUE(memoText.contains(memoLines.back().trimmed()));
     EXPECT_GE(pdfPages(dialogs.printFile), 2);
 
-    // A printer that cannot start says so, and nothing is printed.
+    // A file that cannot be made says so, as every file does, and nothing is printed.
     dialogs.printFile = dir.filePath(QStringLiteral("no such folder/figure.pdf"));
     action(window.PBTriangle, "PrintFigure")->trigger();
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text,
-              QStringLiteral("Cannot print: the printer %1 cannot be started.")
-                      .arg(dialogs.printFile));
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Cannot create file %1.").arg(dialogs.printFile));
     messages.boxes.clear();
     print->trigger();
     EXPECT_EQ(messages.boxes.size(), 1u) << "the memo's print too";
@@ -444,6 +447,104 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
     action(window.PBPoly, "PrintFigure")->trigger();
     EXPECT_EQ(dialogs.printDialogs, before + 1);
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// A PDF with its creation time, the one thing that differs between two prints, blanked.
+QByteArray undated(QByteArray pdf)
+{
+    static const QRegularExpression kDate(QStringLiteral(R"(/CreationDate \(D:[0-9]+Z\))"));
+    return QString::fromLatin1(pdf).replace(kDate, QStringLiteral("/CreationDate ()")).toLatin1();
+}
+
+// The pages Qt's printer writes into a file itself, set up as the print dialog leaves it.
+QByteArray printedByQt(const QString &path, const core::Figure &figure,
+                       QPrinter::ColorMode colours)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Figurama figure"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setColorMode(colours);
+    QPainter painter;
+    EXPECT_TRUE(painter.begin(&printer));
+    painter.scale(printer.resolution() / 96.0, printer.resolution() / 96.0);
+    ui::paintFigure(painter, figure);
+    EXPECT_TRUE(painter.end());
+    return readFile(path);
+}
+
+// A print into a file is written as every file is: the pages are the printer's own, in the
+// colours chosen, the file appears whole or not at all, and a name that is no file (a FIFO that
+// nobody reads) is refused without waiting for a reader.
+TEST_F(FigureExport, PrintingIntoAFileWritesItWholeOrKeepsTheOldOne)
+{
+    solveTriangle();
+    for (const QPrinter::ColorMode colours : { QPrinter::Color, QPrinter::GrayScale }) {
+        SCOPED_TRACE(colours == QPrinter::Color ? "colour" : "grey");
+        dialogs.printFile = dir.filePath(QStringLiteral("figure.pdf"));
+        dialogs.printColours = colours;
+        action(window.PBTriangle, "PrintFigure")->trigger();
+        ASSERT_TRUE(messages.boxes.empty());
+        const QByteArray printed = readFile(dialogs.printFile);
+        EXPECT_TRUE(printed.endsWith("%%EOF\n"));
+        EXPECT_EQ(undated(printed),
+                  undated(printedByQt(dir.filePath(QStringLiteral("qt.pdf")),
+                                      window.triangleDrawing.figure, colours)));
+        QFile::remove(dir.filePath(QStringLiteral("qt.pdf")));
+    }
+    dialogs.printColours = QPrinter::Color;
+
+    showPage(1);
+    for (int i = 0; i < 30; ++i) {
+        QTest::mouseClick(window.BTriToMemo, Qt::LeftButton);
+        settle();
+    }
+    messages.boxes.clear();
+    QAction *printMemo = window.Memo1->findChild<QAction *>(QStringLiteral("PrintMemo"));
+    ASSERT_NE(printMemo, nullptr);
+    QAction *const prints[]{ action(window.PBTriangle, "PrintFigure"), printMemo };
+
+    // Both prints are far larger than the limit.
+    const QString old = dir.filePath(QStringLiteral("old.pdf"));
+    const QByteArray oldPages(128001, 'p');
+    for (QAction *print : prints) {
+        SCOPED_TRACE(print->objectName().toStdString());
+        QDir(dir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        {
+            QFile file(old);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(oldPages), oldPages.size());
+        }
+        dialogs.printFile = old;
+        {
+            const FileSizeLimit limit(4096);
+            print->trigger();
+        }
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text,
+                  QStringLiteral("Cannot write file %1: File too large.").arg(old));
+        messages.boxes.clear();
+        EXPECT_EQ(readFile(old), oldPages);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{ QStringLiteral("old.pdf") })
+                << "no temporary file left";
+
+        const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
+        ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        dialogs.printFile = fifo;
+        print->trigger();
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Cannot create file %1.").arg(fifo));
+        messages.boxes.clear();
+        struct stat status
+        {
+        };
+        EXPECT_TRUE(lstat(QFile::encodeName(fifo).constData(), &status) == 0
+                    && S_ISFIFO(status.st_mode))
+                << "the FIFO stays";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
 }
 
 // What the command line calls: the format by extension, in any case, and nothing else.

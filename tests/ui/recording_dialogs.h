@@ -14,8 +14,9 @@ public:
     // The name the user picks (empty: cancels) and the filter chosen with it.
     QString fileName;
     QString filter;
-    // Where the print dialog sends the print (empty: cancels).
+    // Where the print dialog sends the print (empty: cancels), and in what colours.
     QString printFile;
+    QPrinter::ColorMode printColours = QPrinter::Color;
 
     int fileDialogs = 0;
     QString startPath;
@@ -40,6 +41,7 @@ public:
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printFile);
+        printer.setColorMode(printColours);
         return true;
     }
 };
