@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -117,6 +118,19 @@ bool mayWrite(const QByteArray &path, bool folder)
     return status.st_mode & S_IWOTH;
 }
 
+// The name cut to at most the given bytes, at the start of a character, so that what is left
+// is still whole characters.
+QByteArray cutToFit(QByteArray name, qsizetype bytes)
+{
+    if (name.size() <= bytes)
+        return name;
+    qsizetype cut = bytes;
+    while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    name.truncate(cut);
+    return name;
+}
+
 // The temporary file: removed again unless it took the destination's place.
 class TemporaryFile
 {
@@ -132,13 +146,16 @@ public:
             unlink(m_path.constData());
     }
 
-    // A new hidden file beside the destination, with the permissions a new file gets.
+    // A new hidden file beside the destination, with the permissions a new file gets. A name
+    // may have at most NAME_MAX bytes, so a long destination's name is cut in the hidden one.
     bool create(const Destination &to)
     {
         const QByteArray base = to.path.mid(to.path.lastIndexOf('/') + 1);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray path = to.folder + "/." + base + '.'
-                    + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            const QByteArray suffix =
+                    '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            const QByteArray path =
+                    to.folder + '/' + cutToFit('.' + base, NAME_MAX - suffix.size()) + suffix;
             m_descriptor = open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_descriptor >= 0) {
                 m_path = path;

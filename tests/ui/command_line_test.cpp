@@ -15,11 +15,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <sstream>
 #include <string>
 
@@ -637,6 +641,65 @@ TEST(Program, AnOutputThatCannotBeWrittenFails)
                   QStringLiteral("figurama: cannot write the output: No space left on device\n"))
                 << command;
     }
+}
+
+// A file past the size limit, a figure's or the output's, fails with the reason as any other
+// write does: the program is not ended by the limit's signal. The signal's default is set again
+// in the child, as an ignored signal would be inherited from this process and hide the fault.
+TEST(Program, AFileSizeLimitFailsTheWriteWithoutEndingTheProgram)
+{
+    constexpr rlim_t kLimit = 1024;
+    const auto limited = [] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = kLimit;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    QByteArray worksheet;
+    for (int line = 0; line < 2000; ++line)
+        worksheet += "a=3 b=4 c=5\n";
+
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(QStringLiteral("a.svg"));
+    QFile old(svg);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("OLD\n");
+    old.close();
+    QProcess figure;
+    figure.setProcessEnvironment(withoutDisplay());
+    figure.setChildProcessModifier(limited);
+    figure.start(
+            QStringLiteral(FIGURAMA_EXECUTABLE),
+            { "polygon", "--sides", "999", "--inscribed", "--circumscribed", "--figure", svg });
+    ASSERT_TRUE(figure.waitForFinished(10000));
+    EXPECT_EQ(figure.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(figure.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(figure.readAllStandardError()),
+              QStringLiteral("Cannot write file %1: File too large.\n").arg(svg));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("OLD\n")) << "the old file whole";
+    old.close();
+    EXPECT_EQ(QDir(folder.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                 | QDir::NoDotAndDotDot),
+              QStringList{ "a.svg" })
+            << "no temporary file left";
+
+    const QString printed = folder.filePath(QStringLiteral("printed.txt"));
+    QProcess output;
+    output.setProcessEnvironment(withoutDisplay());
+    output.setChildProcessModifier(limited);
+    output.setStandardOutputFile(printed);
+    output.start(QStringLiteral(FIGURAMA_EXECUTABLE), { "triangle", "--batch" });
+    output.write(worksheet);
+    output.closeWriteChannel();
+    ASSERT_TRUE(output.waitForFinished(10000));
+    EXPECT_EQ(output.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(output.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(output.readAllStandardError()),
+              QStringLiteral("figurama: cannot write the output: File too large\n"));
+    EXPECT_EQ(QFileInfo(printed).size(), qint64(kLimit));
 }
 
 // A worksheet that cannot be read, here a folder given as the input, fails with the reason

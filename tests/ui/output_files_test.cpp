@@ -300,6 +300,23 @@ TEST_F(AtomicSaveTest, ALinkToARegularFileReplacesTheTargetKeepingItsPermissions
             << "no leftovers where the file was written";
 }
 
+// A name as long as a file name may be, in bytes, is written new and replaced as any other:
+// the temporary file beside it, named after it, stays within the limit too.
+TEST_F(AtomicSaveTest, ANameOfTheLongestLengthIsWrittenAndReplaced)
+{
+    for (const QString &name : { QString(251, u'y') + ".svg", QString(246, u'y') + ".svg",
+                                 QString(125, u'\u00e9') + "x.txt" }) {
+        const std::string shown = std::to_string(local(name).size()) + " bytes";
+        EXPECT_NO_THROW(ui::saveFileAtomically(name, "one")) << shown;
+        EXPECT_NO_THROW(ui::saveFileAtomically(name, "two")) << shown;
+        EXPECT_EQ(readFile(name), QByteArray("two")) << shown;
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{ name })
+                << shown << ": no leftovers";
+        QFile::remove(name);
+    }
+}
+
 TEST_F(AtomicSaveTest, ANewFileHasTheUsualPermissionsAndAnOldOneKeepsItsOwn)
 {
     const mode_t mask = umask(022);
