@@ -97,7 +97,8 @@ QString cannotPrint(const QPrinter &printer)
 class PagesInMemory
 {
 public:
-    explicit PagesInMemory(QPrinter &printer) : m_printer(printer), m_chosen(printer.outputFileName())
+    explicit PagesInMemory(QPrinter &printer)
+        : m_printer(printer), m_chosen(printer.outputFileName())
     {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) {
@@ -216,8 +217,7 @@ QString printFigure(QPrinter &printer, const core::Figure &figure, ui::FigurePai
     });
 }
 
-QString printText(QPrinter &printer, const QString &text, const QFont &font,
-                  ui::PrintedFile &file)
+QString printText(QPrinter &printer, const QString &text, const QFont &font, ui::PrintedFile &file)
 {
     if (!printer.isValid())
         return cannotPrint(printer);

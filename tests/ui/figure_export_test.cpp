@@ -435,7 +435,8 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
     dialogs.printFile = dir.filePath(QStringLiteral("no such folder/figure.pdf"));
     action(window.PBTriangle, "PrintFigure")->trigger();
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Cannot create file %1.").arg(dialogs.printFile));
+    EXPECT_EQ(messages.boxes[0].text,
+              QStringLiteral("Cannot create file %1.").arg(dialogs.printFile));
     messages.boxes.clear();
     print->trigger();
     EXPECT_EQ(messages.boxes.size(), 1u) << "the memo's print too";
@@ -457,8 +458,7 @@ QByteArray undated(QByteArray pdf)
 }
 
 // The pages Qt's printer writes into a file itself, set up as the print dialog leaves it.
-QByteArray printedByQt(const QString &path, const core::Figure &figure,
-                       QPrinter::ColorMode colours)
+QByteArray printedByQt(const QString &path, const core::Figure &figure, QPrinter::ColorMode colours)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Figurama figure"));
