@@ -6,7 +6,14 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,6 +23,7 @@
 #include <QTextDocument>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,9 +84,87 @@ void deletePrinter(QPrinter *printer)
     delete printer;
 }
 
+// One of the print dialog's own boxes about the output file, as it shows them, but with the
+// name as plain text.
+QMessageBox::StandardButton askAboutFile(QPrintDialog &dialog, QMessageBox::Icon icon,
+                                         const char *text, const QString &file,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, dialog.windowTitle(),
+                    QCoreApplication::translate("QPrintDialog", text).arg(file), buttons, &dialog);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    box.exec();
+    return box.standardButton(box.clickedButton());
+}
+
+// The print dialog's checks of the output file, in its order and words: a folder, a file that
+// cannot be written, a file that is there already. Qt's dialog tries the name by opening it,
+// which waits for ever on a FIFO that nobody reads, and shows the name in its boxes as rich text.
+// Here a name that is or leads to no regular file (a FIFO, a device, a link that leads nowhere),
+// which the program would not write anyway (ui/output_files.h), cannot be written, and the try
+// never waits.
+bool outputFileChosen(QPrintDialog &dialog, const QString &file)
+{
+    const QFileInfo info(file);
+    const bool exists = info.exists();
+    if (exists && info.isDir()) {
+        askAboutFile(dialog, QMessageBox::Warning,
+                     "%1 is a directory.\nPlease choose a different file name.", file,
+                     QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    const QByteArray path = QFile::encodeName(file);
+    struct stat status
+    {
+    };
+    const bool noFile = lstat(path.constData(), &status) == 0
+            && (stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode));
+    int tried = -1;
+    if (noFile || (exists && !info.isWritable())
+        || (tried = open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
+                         0666))
+                < 0) {
+        askAboutFile(dialog, QMessageBox::Warning,
+                     "File %1 is not writable.\nPlease choose a different file name.", file,
+                     QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    ::close(tried);
+    if (!exists)
+        unlink(path.constData());
+    return !exists
+            || askAboutFile(dialog, QMessageBox::Question,
+                            "%1 already exists.\nDo you want to overwrite it?", file,
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            == QMessageBox::Yes;
+}
+
+// The dialog's Print button checks the output file as outputFileChosen does, then prints; a
+// printer is checked by the dialog itself. A dialog not built as this one expects is left as it
+// is.
+void checkOutputFileFirst(QPrintDialog &dialog)
+{
+    auto *const name = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (!name || dialog.metaObject()->indexOfMethod("_q_checkFields()") < 0)
+        return;
+    for (QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>()) {
+        if (!QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr))
+            continue;
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, name] {
+            if (!name->isEnabled())
+                QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+            else if (outputFileChosen(dialog, name->text()))
+                dialog.accept();
+        });
+    }
+}
+
 bool choosePrinter(QWidget *parent, QPrinter &printer)
 {
     QPrintDialog dialog(&printer, parent);
+    checkOutputFileFirst(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -8,15 +8,21 @@
 #include "file_faults.h"
 #include "ui/figure_export.h"
 #include "ui/figure_painter.h"
+#include "ui/figure_print.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -25,10 +31,15 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -451,7 +462,7 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
 }
 
 // A PDF with its creation time, the one thing that differs between two prints, blanked.
-QByteArray undated(QByteArray pdf)
+QByteArray undated(const QByteArray &pdf)
 {
     static const QRegularExpression kDate(QStringLiteral(R"(/CreationDate \(D:[0-9]+Z\))"));
     return QString::fromLatin1(pdf).replace(kDate, QStringLiteral("/CreationDate ()")).toLatin1();
@@ -545,6 +556,159 @@ TEST_F(FigureExport, PrintingIntoAFileWritesItWholeOrKeepsTheOldOne)
                 << "the FIFO stays";
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     }
+}
+
+// What the print dialog did when told to print into a file: the texts of the boxes it showed,
+// whether all were plain text, and whether it chose to print.
+struct PrintDialogRun
+{
+    QStringList boxes;
+    bool plainText = true;
+    bool chosen = false;
+    QString outputFile;
+};
+
+// The program's own print dialog, told to print into the file; every box it shows is answered.
+PrintDialogRun runPrintDialog(const QString &file, QMessageBox::StandardButton answer)
+{
+    PrintDialogRun run;
+    const ui::Printer printer = ui::makePrinter(QStringLiteral("Figurama figure"));
+    bool printed = false;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QMessageBox *box = nullptr;
+        QPrintDialog *dialog = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            if (auto *isBox = qobject_cast<QMessageBox *>(window))
+                box = isBox;
+            else if (auto *isDialog = qobject_cast<QPrintDialog *>(window))
+                dialog = isDialog;
+        }
+        if (box) {
+            run.boxes << box->text();
+            run.plainText = run.plainText && box->textFormat() == Qt::PlainText;
+            QAbstractButton *button = box->button(answer);
+            QTimer::singleShot(0, button ? button : box->defaultButton(), &QAbstractButton::click);
+            return;
+        }
+        if (!dialog)
+            return;
+        if (printed) {
+            // Still open after its boxes: the name was refused.
+            dialog->reject();
+            return;
+        }
+        printed = true;
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (!printers || !name || !buttons) {
+            ADD_FAILURE() << "not the print dialog this test knows";
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)", always last
+        name->setText(file);
+        // Clicked once this tick is over: the boxes come up in the click, and a timer never
+        // fires again inside its own tick.
+        QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QAbstractButton::click);
+    });
+    user.start();
+    run.chosen = ui::choosePrinterInDialog(nullptr, *printer);
+    run.outputFile = run.chosen ? printer->outputFileName() : QString();
+    return run;
+}
+
+// The print dialog checks a typed output file as it always did, but without opening a FIFO
+// (which would wait for a reader for ever) and with the name shown as plain text.
+TEST(PrintDialog, ChecksTheOutputFileWithoutWaitingAndShowsItsNameAsPlainText)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString old = dir.filePath(QStringLiteral("<b>old.pdf"));
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old pages");
+    }
+    const QString nowhere = dir.filePath(QStringLiteral("nowhere.pdf"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), nowhere));
+
+    const auto notWritable = [](const QString &name) {
+        return QStringLiteral("File %1 is not writable.\nPlease choose a different file name.")
+                .arg(name);
+    };
+    const struct
+    {
+        const char *what;
+        QString file;
+        QMessageBox::StandardButton answer;
+        QStringList boxes;
+        bool chosen;
+    } cases[]{
+        { "a FIFO", fifo, QMessageBox::Ok, { notWritable(fifo) }, false },
+        { "a link that leads nowhere", nowhere, QMessageBox::Ok, { notWritable(nowhere) }, false },
+        { "no such folder",
+          dir.filePath(QStringLiteral("nodir/<b>x</b>.pdf")),
+          QMessageBox::Ok,
+          { notWritable(dir.filePath(QStringLiteral("nodir/<b>x</b>.pdf"))) },
+          false },
+        { "a folder",
+          dir.path(),
+          QMessageBox::Ok,
+          { QStringLiteral("%1 is a directory.\nPlease choose a different file name.")
+                    .arg(dir.path()) },
+          false },
+        { "a file kept",
+          old,
+          QMessageBox::No,
+          { QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(old) },
+          false },
+        { "a file replaced",
+          old,
+          QMessageBox::Yes,
+          { QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(old) },
+          true },
+        { "a new file", dir.filePath(QStringLiteral("new.pdf")), QMessageBox::Ok, {}, true },
+    };
+
+    // Should the dialog wait on the FIFO after all, a reader comes and the test fails.
+    std::atomic<bool> finished{ false };
+    std::atomic<bool> waited{ false };
+    std::thread rescue([&] {
+        for (int i = 0; i < 100 && !finished; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (finished)
+            return;
+        waited = true;
+        const int reader = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        close(reader);
+    });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PrintDialogRun run = runPrintDialog(c.file, c.answer);
+        EXPECT_EQ(run.boxes, c.boxes);
+        EXPECT_TRUE(run.plainText);
+        EXPECT_EQ(run.chosen, c.chosen);
+        if (c.chosen)
+            EXPECT_EQ(run.outputFile, c.file);
+    }
+    finished = true;
+    rescue.join();
+    EXPECT_FALSE(waited) << "the dialog waited for a reader of the FIFO";
+    EXPECT_EQ(readFile(old), QByteArray("old pages")) << "the dialog writes nothing";
+    EXPECT_EQ(QDir(dir.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                 | QDir::NoDotAndDotDot),
+              (QStringList{ QStringLiteral("<b>old.pdf"), QStringLiteral("nowhere.pdf"),
+                            QStringLiteral("pipe.pdf") }))
+            << "the dialog leaves no file of its own";
 }
 
 // What the command line calls: the format by extension, in any case, and nothing else.
