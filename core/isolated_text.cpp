@@ -64,4 +64,32 @@ std::string isolatedText(std::string_view text)
     return isolated += kPopIsolate;
 }
 
+std::string escapedControls(std::string_view text)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool c0 = (c < 0x20 && c != '\n' && c != '\t') || c == 0x7F;
+        // U+0080 to U+009F are 0xC2 0x80 to 0xC2 0x9F.
+        const bool c1 = c == 0xC2 && i + 1 < text.size()
+                && static_cast<unsigned char>(text[i + 1]) >= 0x80
+                && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (c0) {
+            shown += "\\x";
+        } else if (c1) {
+            shown += "\\u00";
+            ++i;
+        } else {
+            shown += text[i];
+            continue;
+        }
+        const auto code = static_cast<unsigned char>(text[i]);
+        shown += kDigits[code >> 4];
+        shown += kDigits[code & 0xF];
+    }
+    return shown;
+}
+
 } // namespace core

@@ -16,4 +16,11 @@ namespace core {
 //   isolatedText("\u202E12a") == "\u2068\u202E12a\u2069"
 std::string isolatedText(std::string_view text);
 
+// A message as it may reach a terminal: each control character but the line end and the tab
+// written out as \xHH (C0 and DEL) or \u00HH (C1), so that a terminal shows what a user's text
+// holds instead of obeying it (an escape sequence would hide or change what follows):
+//
+//   escapedControls("a\x1B[8m") == "a\\x1B[8m"
+std::string escapedControls(std::string_view text);
+
 } // namespace core

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "core/errors.h"
+#include "core/isolated_text.h"
 #include "core/number_text.h"
 #include "core/working.h"
 #include "polygon/polygon_values.h"
@@ -23,10 +24,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QLocale>
 
 #include <array>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -108,13 +112,55 @@ std::string helpText(const QCommandLineParser &parser, const QString &command = 
     return utf8(text);
 }
 
-// A text as an edit holds it once typed: one line of whole characters.
-QString asTyped(QString text)
+// A user's text inside a message, set apart where it holds direction controls, so that it
+// cannot turn the message around it.
+QString shown(const QString &text)
 {
-    int position = 0;
-    keepOneLine(text, position);
-    return text;
+    return QString::fromStdString(core::isolatedText(text.toStdString()));
 }
+
+// A text as an edit holds it once typed: one line of whole characters. A value holding what no
+// edit holds (a line end, a NUL) is refused rather than cut there, which would change it unseen.
+QString asTyped(const QString &text)
+{
+    QString kept = text;
+    int position = 0;
+    keepOneLine(kept, position);
+    if (kept != text)
+        throw UsageError{ QStringLiteral("'%1' holds a line end or a NUL character, which no "
+                                         "edit holds")
+                                  .arg(shown(text)) };
+    return kept;
+}
+
+} // namespace
+
+// What is wrong with a command's arguments once parsed (parsed tells whether Qt could), or
+// nothing: Qt's own message, a mistyped option's name set apart in it, or an option that takes
+// a value given more than once, of which only one could count.
+QString argumentsFault(const QCommandLineParser &parser, bool parsed)
+{
+    if (!parsed) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.size() == 1)
+            return QStringLiteral("Unknown option '%1'.").arg(shown(unknown.constFirst()));
+        if (!unknown.isEmpty()) {
+            QStringList names;
+            for (const QString &name : unknown)
+                names << shown(name);
+            return QStringLiteral("Unknown options: %1.").arg(names.join(QStringLiteral(", ")));
+        }
+        return parser.errorText();
+    }
+    for (const QString &name : parser.optionNames()) {
+        if (parser.values(name).size() > 1)
+            return QStringLiteral("%1%2 is given more than once")
+                    .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    }
+    return {};
+}
+
+namespace {
 
 // ---------------------------------------------------------------------------------------------
 // Figures
@@ -149,14 +195,26 @@ std::optional<FigureRequest> figureRequest(const QCommandLineParser &parser)
     if (!format)
         throw UsageError{ QStringLiteral("cannot tell the format of '%1': name the figure .svg, "
                                          ".pdf, .png or .tex")
-                                  .arg(request.path) };
+                                  .arg(shown(request.path)) };
+    // Written over the file the standard output goes to, the figure would leave the blocks in a
+    // file no longer there.
+    struct stat figureFile = {};
+    struct stat output = {};
+    if (::stat(QFile::encodeName(request.path).constData(), &figureFile) == 0
+        && ::fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(output.st_mode)
+        && figureFile.st_dev == output.st_dev && figureFile.st_ino == output.st_ino)
+        throw UsageError{ QStringLiteral("'%1' is the file the standard output goes to: name "
+                                         "another file for the figure")
+                                  .arg(shown(request.path)) };
     if (parser.isSet(kPngScale)) {
         const QString scale = parser.value(kPngScale);
         if (*format != FigureFormat::Png)
             throw UsageError{ QStringLiteral("--scale is the scale of a PNG --figure") };
         if (scale != QStringLiteral("1") && scale != QStringLiteral("2")
             && scale != QStringLiteral("4"))
-            throw UsageError{ QStringLiteral("--scale takes 1, 2 or 4, not '%1'").arg(scale) };
+            throw UsageError{
+                QStringLiteral("--scale takes 1, 2 or 4, not '%1'").arg(shown(scale))
+            };
         request.pngScale = scale.toInt();
     }
     return request;
@@ -243,7 +301,7 @@ void addValue(TriangleRequest &request, const QString &argument, std::array<bool
     }
     throw UsageError{ QStringLiteral("'%1' is no value: give a side or an angle as a=3, b=4, "
                                      "c=5, A=0.5, B=1, C=1.2")
-                              .arg(argument) };
+                              .arg(shown(argument)) };
 }
 
 TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution,
@@ -329,11 +387,10 @@ QStringList lineWords(const QString &line)
 }
 
 // One line of a worksheet: its values and options, in words as on the command line.
-TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSolution,
-                            bool working)
+TriangleRequest lineRequest(const QString &line, bool degrees, bool secondSolution, bool working)
 {
     QStringList values;
-    for (const QString &word : lineWords(QString::fromStdString(line))) {
+    for (const QString &word : lineWords(line)) {
         if (word == QStringLiteral("-d") || word == QStringLiteral("--degrees")) {
             degrees = true;
         } else if (word == QStringLiteral("--second-solution")) {
@@ -341,7 +398,7 @@ TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSo
         } else if (word == QStringLiteral("--working")) {
             working = true;
         } else if (word.startsWith(u'-')) {
-            throw UsageError{ QStringLiteral("unknown option '%1' in a line").arg(word) };
+            throw UsageError{ QStringLiteral("unknown option '%1' in a line").arg(shown(word)) };
         } else {
             values << word;
         }
@@ -353,9 +410,10 @@ TriangleRequest lineRequest(const std::string &line, bool degrees, bool secondSo
 // is passed over as it is read, so that a line of gigabytes costs no more memory than this.
 constexpr std::size_t kLongestLine = 4096;
 
-// Reads the next line into line, without its end; of a longer line only the start is kept, and
-// tooLong says so. False at the end of the input. As std::getline, it first flushes the output
-// tied to the input, for a program that reads each block before it writes the next line.
+// Reads the next line into line, without its end (LF, or CR LF); of a longer line only the
+// start is kept, and tooLong says so. False at the end of the input. As std::getline, it first
+// flushes the output tied to the input, for a program that reads each block before it writes
+// the next line.
 bool readLine(std::istream &in, std::string &line, bool &tooLong)
 {
     using Traits = std::istream::traits_type;
@@ -364,18 +422,36 @@ bool readLine(std::istream &in, std::string &line, bool &tooLong)
     if (in.tie())
         in.tie()->flush();
     std::streambuf *buffer = in.rdbuf();
+    bool ended = false;
     for (;;) {
         const Traits::int_type next = buffer->sbumpc();
         if (Traits::eq_int_type(next, Traits::eof()))
-            return !line.empty() || tooLong;
+            break;
         const char c = Traits::to_char_type(next);
-        if (c == '\n')
-            return true;
-        if (line.size() < kLongestLine)
+        if (c == '\n') {
+            ended = true;
+            break;
+        }
+        // One byte more than the longest line: the CR of a CR LF that ends it.
+        if (line.size() <= kLongestLine)
             line.push_back(c);
         else
             tooLong = true;
     }
+    if (!tooLong && !line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.size() > kLongestLine)
+        tooLong = true;
+    return ended || !line.empty() || tooLong;
+}
+
+// Where a worksheet's line has its first character that is no blank of any kind, or -1.
+qsizetype firstInk(const QString &line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (!line[i].isSpace())
+            return i;
+    return -1;
 }
 
 int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degrees,
@@ -385,11 +461,13 @@ int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degree
     std::string line;
     bool tooLong = false;
     for (int number = 1; readLine(in, line, tooLong); ++number) {
-        if (!tooLong && !line.empty() && line.back() == '\r')
-            line.pop_back();
-        const auto first = line.find_first_not_of(" \t");
-        const bool blank = first == std::string::npos && !tooLong;
-        const bool comment = first != std::string::npos && line[first] == '#'; // however long
+        // A worksheet saved by an editor that marks its text as UTF-8 begins with that mark.
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0)
+            line.erase(0, 3);
+        const QString text = QString::fromStdString(line);
+        const qsizetype first = firstInk(text);
+        const bool blank = first < 0 && !tooLong;
+        const bool comment = first >= 0 && text[first] == u'#'; // however long
         if (blank || comment)
             continue;
         const std::string where = "line " + std::to_string(number) + ": ";
@@ -399,7 +477,7 @@ int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degree
             continue;
         }
         try {
-            solveTriangle(lineRequest(line, degrees, secondSolution, working), out, err, where);
+            solveTriangle(lineRequest(text, degrees, secondSolution, working), out, err, where);
         } catch (const UsageError &error) {
             ++failed;
             err << where << utf8(error.message) << '\n';
@@ -407,6 +485,9 @@ int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degree
             ++failed;
             err << where << boxMessage(error) << '\n';
         }
+        // A reader who gets no more blocks would wait for the rest of the worksheet in vain.
+        if (!out)
+            return kExitFailure;
     }
     return failed == 0 ? kExitSuccess : kExitFailure;
 }
@@ -436,8 +517,8 @@ int runTriangle(const QStringList &arguments, std::istream &in, std::ostream &ou
                                                 "B=TEXT, C=TEXT (more give \"Too many "
                                                 "values\")."),
                                  QStringLiteral("[a=TEXT b=TEXT ...]"));
-    if (!parser.parse(arguments))
-        return usage(err, parser.errorText(), kTriangle);
+    if (const QString fault = argumentsFault(parser, parser.parse(arguments)); !fault.isEmpty())
+        return usage(err, fault, kTriangle);
     if (parser.isSet(kHelp)) {
         out << helpText(parser, kTriangle);
         return kExitSuccess;
@@ -490,8 +571,8 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
             QStringList{ QStringLiteral("circumscribed") },
             QStringLiteral("Draws the circumscribed circle in the figure."));
     parser.addOptions({ sides, length, inscribed, circumscribed, kFigure, kPngScale, kWorking });
-    if (!parser.parse(arguments))
-        return usage(err, parser.errorText(), kPolygon);
+    if (const QString fault = argumentsFault(parser, parser.parse(arguments)); !fault.isEmpty())
+        return usage(err, fault, kPolygon);
     if (parser.isSet(kHelp)) {
         out << helpText(parser, kPolygon);
         return kExitSuccess;
@@ -499,27 +580,27 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
     if (!parser.positionalArguments().isEmpty())
         return usage(err,
                      QStringLiteral("unexpected argument '%1'")
-                             .arg(parser.positionalArguments().constFirst()),
+                             .arg(shown(parser.positionalArguments().constFirst())),
                      kPolygon);
 
     // The count as its spin edit holds it once left, the length as its edit holds it.
-    std::string sidesText = utf8(
-            spinTextOnLeaving(asTyped(parser.value(sides)), kFewestSides, polygon::kMostSides));
-    const QString typedLength = asTyped(parser.value(length));
-    if (typedLength.size() > kSideLengthCharacters)
-        return usage(err,
-                     QStringLiteral("the length takes at most %1 characters, as its edit does: "
-                                    "'%2'")
-                             .arg(kSideLengthCharacters)
-                             .arg(typedLength),
-                     kPolygon);
-    std::string lengthText = utf8(typedLength);
+    std::string sidesText;
+    QString typedLength;
     std::optional<FigureRequest> figure;
     try {
+        sidesText = utf8(
+                spinTextOnLeaving(asTyped(parser.value(sides)), kFewestSides, polygon::kMostSides));
+        typedLength = asTyped(parser.value(length));
+        if (typedLength.size() > kSideLengthCharacters)
+            throw UsageError{ QStringLiteral("the length takes at most %1 characters, as its "
+                                             "edit does: '%2'")
+                                      .arg(kSideLengthCharacters)
+                                      .arg(shown(typedLength)) };
         figure = figureRequest(parser);
     } catch (const UsageError &error) {
         return usage(err, error.message, kPolygon);
     }
+    std::string lengthText = utf8(typedLength);
     polygon::UpdateRecord record;
     record.updated = true;
     record.countText = sidesText;
@@ -574,8 +655,8 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
                                QStringLiteral("The generator v, 1 to 999 (1)."),
                                QStringLiteral("V"), QStringLiteral("1"));
     parser.addOptions({ u, v, kFigure, kPngScale, kWorking });
-    if (!parser.parse(arguments))
-        return usage(err, parser.errorText(), kTriple);
+    if (const QString fault = argumentsFault(parser, parser.parse(arguments)); !fault.isEmpty())
+        return usage(err, fault, kTriple);
     if (parser.isSet(kHelp)) {
         out << helpText(parser, kTriple);
         return kExitSuccess;
@@ -583,15 +664,15 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
     if (!parser.positionalArguments().isEmpty())
         return usage(err,
                      QStringLiteral("unexpected argument '%1'")
-                             .arg(parser.positionalArguments().constFirst()),
+                             .arg(shown(parser.positionalArguments().constFirst())),
                      kTriple);
     // Each generator as its spin edit holds it once left.
-    std::string uText =
-            utf8(spinTextOnLeaving(asTyped(parser.value(u)), kFewestGenerator, kMostGenerator));
-    std::string vText =
-            utf8(spinTextOnLeaving(asTyped(parser.value(v)), kFewestGenerator, kMostGenerator));
+    std::string uText;
+    std::string vText;
     std::optional<FigureRequest> figure;
     try {
+        uText = utf8(spinTextOnLeaving(asTyped(parser.value(u)), kFewestGenerator, kMostGenerator));
+        vText = utf8(spinTextOnLeaving(asTyped(parser.value(v)), kFewestGenerator, kMostGenerator));
         figure = figureRequest(parser);
     } catch (const UsageError &error) {
         return usage(err, error.message, kTriple);
@@ -659,12 +740,16 @@ QString programDescription()
 bool isHelpOrVersion(const QString &argument)
 {
     static const QStringList kNames{ QStringLiteral("-h"), QStringLiteral("--help"),
-                                     QStringLiteral("-?"), QStringLiteral("--help-all"),
                                      QStringLiteral("-v"), QStringLiteral("--version") };
     return kNames.contains(argument);
 }
 
 } // namespace
+
+bool isCommand(const QString &argument)
+{
+    return argument == kTriangle || argument == kPolygon || argument == kTriple;
+}
 
 bool wantsCommandLine(const QStringList &arguments)
 {
@@ -712,8 +797,10 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
                                  QStringLiteral("triangle, polygon or triple, with its values "
                                                 "and options."),
                                  QStringLiteral("[command [values and options]]"));
-    if (!parser.parse(QStringList{ kProgram } + arguments.mid(1)))
-        return usage(err, parser.errorText());
+    if (const QString fault =
+                argumentsFault(parser, parser.parse(QStringList{ kProgram } + arguments.mid(1)));
+        !fault.isEmpty())
+        return usage(err, fault);
     if (parser.isSet(kHelp)) {
         out << helpText(parser);
         return kExitSuccess;
@@ -726,7 +813,7 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
         return usage(err,
                      QStringLiteral("unknown command '%1': the commands are triangle, "
                                     "polygon and triple")
-                             .arg(command));
+                             .arg(shown(command)));
     return usage(err, QStringLiteral("a command comes first, before its options"));
 }
 
@@ -757,6 +844,13 @@ int runProgram(int argc, char **argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!wantsCommandLine(arguments))
         return runFigurama(argc, argv);
+    // An argument that is no UTF-8 text would be read with its stray bytes
+    // replaced: a figure would then be written under another name than the one given.
+    for (int i = 1; i < argc; ++i) {
+        if (arguments[i].toLocal8Bit() != QByteArray(argv[i]))
+            return usage(standardError(),
+                         QStringLiteral("'%1' is no valid UTF-8 text").arg(shown(arguments[i])));
+    }
     int status = runCommandLine(arguments, standardInput(), standardOutput(), standardError());
     status = failedStream(status, "read the input", standardInputFailure());
     return failedStream(status, "write the output", flushStandardOutput());

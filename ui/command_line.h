@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QCommandLineParser;
+
 #include <iosfwd>
 
 // The program without its window: `figurama triangle|polygon|triple ...` prints the block that
@@ -19,6 +21,12 @@ inline constexpr int kExitUsage = 2;
 // version rather than the window: `figurama triangle a=3 b=4 c=5` or `figurama --help` does,
 // `figurama` and `figurama --scale 2` do not.
 bool wantsCommandLine(const QStringList &arguments);
+// What is wrong with arguments once parsed (parsed tells whether the parser could), or nothing:
+// the parser's message, a mistyped option's name set apart in it as a user's text, or an option
+// that takes a value given more than once, of which only one could count.
+QString argumentsFault(const QCommandLineParser &parser, bool parsed);
+// Whether the argument names a command: triangle, polygon or triple.
+bool isCommand(const QString &argument);
 
 // Runs the command line: blocks to out (UTF-8, one '\n' per line), messages to err, the lines
 // of --batch from in. Makes no window and needs no display; only a figure to write needs a

@@ -1,5 +1,7 @@
 #include "standard_streams.h"
 
+#include "core/isolated_text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <ext/stdio_sync_filebuf.h>
@@ -101,6 +103,30 @@ InputBuffer &inputBuffer()
     return buffer;
 }
 
+// The messages' buffer: what it is given may hold a user's text, and a terminal shows it, never
+// obeys it.
+class MessageBuffer : public StdioBuffer
+{
+public:
+    using StdioBuffer::StdioBuffer;
+
+protected:
+    std::streamsize xsputn(const char *text, std::streamsize length) override
+    {
+        const std::string shown =
+                core::escapedControls(std::string_view(text, static_cast<std::size_t>(length)));
+        const auto size = static_cast<std::streamsize>(shown.size());
+        return StdioBuffer::xsputn(shown.data(), size) == size ? length : 0;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return StdioBuffer::overflow(c);
+        const char one = traits_type::to_char_type(c);
+        return xsputn(&one, 1) == 1 ? c : traits_type::eof();
+    }
+};
+
 // As std::cerr: every output goes out at once.
 struct ErrorStream : std::ostream
 {
@@ -130,7 +156,7 @@ int flushStandardOutput()
 
 std::ostream &standardError()
 {
-    static StdioBuffer buffer(stderr);
+    static MessageBuffer buffer(stderr);
     static ErrorStream stream(&buffer);
     return stream;
 }

@@ -20,6 +20,8 @@ int flushStandardOutput();
 // read failed (an errno value; -1 when it gave none), which a reader sees only as the input's
 // end.
 int standardInputFailure();
+// The messages: a control character in them (of a user's text they quote) is written out as
+// core::escapedControls gives it, line ends and tabs kept.
 std::ostream &standardError();
 
 } // namespace ui

@@ -1,6 +1,8 @@
 #include "start_up.h"
 
+#include "core/isolated_text.h"
 #include "core/number_text.h"
+#include "ui/command_line.h"
 #include "ui/accessibility.h"
 #include "ui/standard_streams.h"
 #include "ui/tab_book.h"
@@ -150,7 +152,8 @@ ScaleRequest requestedScale(const QStringList &arguments)
         const double scale = value.toDouble(&number);
         if (!number || !(scale >= kSmallestScale && scale <= kLargestScale)) {
             request.problem =
-                    QStringLiteral("--scale takes a factor from 1 to 4, not '%1'").arg(value);
+                    QStringLiteral("--scale takes a factor from 1 to 4, not '%1'")
+                            .arg(QString::fromStdString(core::isolatedText(value.toStdString())));
             return request;
         }
         request.scale = scale;
@@ -186,11 +189,15 @@ QString argumentProblem(const QStringList &arguments)
     QCommandLineParser parser;
     parser.addOption(QCommandLineOption(QStringList{ QStringLiteral("scale") },
                                         QStringLiteral("factor"), QStringLiteral("factor")));
-    if (!parser.parse(arguments))
-        return parser.errorText();
-    if (!parser.positionalArguments().isEmpty())
+    if (QString fault = argumentsFault(parser, parser.parse(arguments)); !fault.isEmpty())
+        return fault;
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString first = parser.positionalArguments().constFirst();
+        if (isCommand(first))
+            return QStringLiteral("a command comes first, before its options");
         return QStringLiteral("unexpected argument '%1'")
-                .arg(parser.positionalArguments().constFirst());
+                .arg(QString::fromStdString(core::isolatedText(first.toStdString())));
+    }
     return {};
 }
 

@@ -60,3 +60,32 @@ TEST(IsolatedText, IsWhatTheParsersMessagesQuote)
 }
 
 } // namespace
+
+namespace {
+
+// Every control character a terminal could obey is written out; the line end, the tab, and
+// characters of more than one byte that only look alike (U+00A0, U+2028) are kept.
+TEST(EscapedControls, WritesOutWhatATerminalWouldObey)
+{
+    const struct
+    {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        { "plain 3,5 <b>", "plain 3,5 <b>" },
+        { "a\x1B[8mb", "a\\x1B[8mb" },
+        { "\x1B]0;title\x07", "\\x1B]0;title\\x07" },
+        { std::string("a\0b", 3), "a\\x00b" },
+        { "x\ry\bz\x7F", "x\\x0Dy\\x08z\\x7F" },
+        { "line\n\ttab", "line\n\ttab" },
+        { "\xC2\x9B"
+          "31m \xC2\x80\xC2\x9F",
+          "\\u009B31m \\u0080\\u009F" },
+        { "\xC2\xA0\xE2\x80\xA8\xC3\xA9", "\xC2\xA0\xE2\x80\xA8\xC3\xA9" },
+        { "\xC2", "\xC2" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(core::escapedControls(c.text), c.shown) << c.text;
+}
+
+} // namespace

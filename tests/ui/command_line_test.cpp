@@ -336,20 +336,65 @@ TEST(TriangleCommandLine, BatchLinesAreQuotedAsOnTheCommandLine)
     EXPECT_EQ(messages[1], QStringLiteral("line 5: a quotation mark (') is not closed"));
 }
 
+// What an editor or a copy leaves in a worksheet: a mark of UTF-8 before the first line, lines
+// of other blanks (a form feed, a no-break space) and CR LF ends; all are passed over as blank or
+// comment. A NUL in a value, which an edit cannot hold, fails its line instead of cutting the value.
+TEST(TriangleCommandLine, BatchPassesOverWhatAnEditorLeaves)
+{
+    const char worksheet[] = "\xEF\xBB\xBF# my worksheet\r\n"
+                             "\f\n"
+                             "\xC2\xA0\t\r\n"
+                             "a=3 b=4 c=5\r\n"
+                             "a=1\0"
+                             "9 b=4 c=4 -d\n";
+    const Printed run = runCommand({ QStringLiteral("triangle"), QStringLiteral("--batch") },
+                                   std::string(worksheet, sizeof worksheet - 1));
+    EXPECT_EQ(run.exitCode, ui::kExitFailure);
+    ASSERT_EQ(run.out.size(), 6) << run.out.join(u'\n').toStdString();
+    EXPECT_EQ(run.out[2], QStringLiteral("SSS: Side Side Side"));
+    const char message[] = "line 5: '1\0"
+                           "9' holds a line end or a NUL character, which no edit "
+                           "holds\n";
+    EXPECT_EQ(run.err.toStdString(), std::string(message, sizeof message - 1));
+}
+
+// The blocks' reader gone, a worksheet is read no further: endless input would otherwise keep
+// the command running with no one to read it.
+TEST(TriangleCommandLine, BatchStopsWhenItsOutputFails)
+{
+    struct FailingBuffer : std::streambuf
+    {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } failing;
+    std::ostream out(&failing);
+    std::string worksheet;
+    for (int line = 0; line < 1000; ++line)
+        worksheet += "a=3 b=4 c=5\n";
+    std::istringstream in(worksheet);
+    std::ostringstream err;
+    EXPECT_EQ(ui::runCommandLine({ QStringLiteral("figurama"), QStringLiteral("triangle"),
+                                   QStringLiteral("--batch") },
+                                 in, out, err),
+              ui::kExitFailure);
+    EXPECT_GT(in.rdbuf()->in_avail(), static_cast<std::streamsize>(worksheet.size() / 2));
+}
+
 // A line longer than the longest a worksheet takes is reported and passed over as it is read; a
-// line as long as that is read whole, a comment of any length is passed over, and the last line
-// needs no line end.
+// line as long as that is read whole, whichever its line end, a comment of any length is passed
+// over, and the last line needs no line end.
 TEST(TriangleCommandLine, BatchPassesOverALineTooLong)
 {
     const std::string triangle = "a=3 b=4 c=5";
-    const std::string worksheet = triangle + std::string(4096 - triangle.size(), ' ') + "\n"
-            + "a=3 " + std::string(100000, '4') + "\n" + "# " + std::string(10000, '#') + "\n"
-            + triangle;
+    const std::string longest = triangle + std::string(4096 - triangle.size(), ' ');
+    const std::string worksheet = longest + "\n" + longest + "\r\n" + longest + "x\r\n" + "a=3 "
+            + std::string(100000, '4') + "\n" + "# " + std::string(10000, '#') + "\n" + triangle;
     const Printed run =
             runCommand({ QStringLiteral("triangle"), QStringLiteral("--batch") }, worksheet);
     EXPECT_EQ(run.exitCode, ui::kExitFailure);
-    EXPECT_EQ(run.out.size(), 2 * 6);
-    EXPECT_EQ(run.err, QStringLiteral("line 2: longer than 4096 bytes, passed over\n"));
+    EXPECT_EQ(run.out.size(), 3 * 6);
+    EXPECT_EQ(run.err,
+              QStringLiteral("line 3: longer than 4096 bytes, passed over\n"
+                             "line 4: longer than 4096 bytes, passed over\n"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -768,6 +813,70 @@ TEST(Program, SvgAndPrintingComeFromAModuleOpenedWhenNeeded)
               QStringLiteral("SVG and printing need Figurama's module "
                              "libfigurama_export.so, which cannot be found: the "
                              "program's folder is unknown"));
+}
+
+// A user's text in a message can neither steer the terminal (its control characters are written
+// out) nor turn the message around (direction controls are set apart); an option given twice, a
+// figure over the file the blocks go to and a name that is no UTF-8 are refused before anything
+// is written.
+TEST(Program, WrongArgumentsAreRefusedAndShownAsText)
+{
+    const QString isolate = QStringLiteral("\u2068\u202Ex=1\u2069");
+    const struct
+    {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        { { "\x1B]0;title\x07" },
+          "figurama: unknown command '\\x1B]0;title\\x07': the commands are triangle, polygon and "
+          "triple\n" },
+        { { "triangle", "\u202Ex=1" },
+          "figurama: '" + isolate
+                  + "' is no value: give a side or an angle as a=3, b=4, c=5, A=0.5, B=1, "
+                    "C=1.2\n" },
+        { { "polygon", "--\u202Ex=1" }, "figurama: Unknown option '\u2068\u202Ex\u2069'.\n" },
+        { { "triple", "--figure", "one.svg", "--figure", "two.svg" },
+          "figurama: --figure is given more than once\n" },
+        { { "polygon", "--sides", "7", "--sides", "8" },
+          "figurama: --sides is given more than once\n" },
+        { { "--scale", "2", "triangle", "a=3" },
+          "figurama: a command comes first, before its options\n" },
+        { { "--scale", "\u202E2" },
+          "figurama: --scale takes a factor from 1 to 4, not '\u2068\u202E2\u2069'\n" },
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(withoutDisplay());
+        process.setWorkingDirectory(folder.path());
+        process.start(QStringLiteral(FIGURAMA_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), ui::kExitUsage);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(err.left(err.indexOf(u'\n') + 1), c.message);
+    }
+    EXPECT_TRUE(
+            QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    // The shell gives the program the bytes as they are.
+    const QString blocks = folder.filePath(QStringLiteral("same.tex"));
+    for (const QString &command :
+         { QStringLiteral("exec \"$0\" triple --figure same.tex > same.tex"),
+           QStringLiteral("exec \"$0\" triple --figure \"$(printf 'caf\\351.svg')\"") }) {
+        SCOPED_TRACE(command.toStdString());
+        QProcess shell;
+        shell.setProcessEnvironment(withoutDisplay());
+        shell.setWorkingDirectory(folder.path());
+        shell.start(QStringLiteral("/bin/sh"),
+                    { QStringLiteral("-c"), command, QStringLiteral(FIGURAMA_EXECUTABLE) });
+        ASSERT_TRUE(shell.waitForFinished(10000));
+        EXPECT_EQ(shell.exitCode(), ui::kExitUsage) << shell.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{ QStringLiteral("same.tex") });
+    EXPECT_EQ(QFileInfo(blocks).size(), 0);
 }
 
 TEST(Program, HelpVersionAndWrongOptions)
