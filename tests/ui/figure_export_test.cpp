@@ -696,8 +696,9 @@ TEST(PrintDialog, ChecksTheOutputFileWithoutWaitingAndShowsItsNameAsPlainText)
         EXPECT_EQ(run.boxes, c.boxes);
         EXPECT_TRUE(run.plainText);
         EXPECT_EQ(run.chosen, c.chosen);
-        if (c.chosen)
+        if (c.chosen) {
             EXPECT_EQ(run.outputFile, c.file);
+        }
     }
     finished = true;
     rescue.join();
