@@ -3,6 +3,7 @@
 #include "polygon_names.h"
 #include "polygon_values.h"
 
+#include "core/isolated_text.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
 
@@ -51,9 +52,11 @@ core::Working polygonWorking(const UpdateRecord &record)
         section("A value that is no number")
                 .steps.push_back(
                         { std::string(
-                                  count ? "The number of sides \"" + record.countText
+                                  count ? "The number of sides \""
+                                                  + core::isolatedText(record.countText)
                                                   + "\" is not a whole number"
-                                        : "The length of a side \"" + record.lengthText
+                                        : "The length of a side \""
+                                                  + core::isolatedText(record.lengthText)
                                                   + (record.error.find("valid") == std::string::npos
                                                              ? "\" is a number too large to hold"
                                                              : "\" is not a number"))

@@ -2,6 +2,8 @@
 
 #include "triple.h"
 
+#include "core/isolated_text.h"
+
 #include <numeric>
 
 namespace pythagoras {
@@ -53,7 +55,7 @@ core::Working tripleWorking(const UpdateRecord &record)
         section("A generator that is no whole number")
                 .steps.push_back(
                         { std::string(record.u ? "The generator v \"" : "The generator u \"")
-                                  + record.failedText
+                                  + core::isolatedText(record.failedText)
                                   + "\" is not a whole number, so the page keeps its "
                                     "earlier triple. The error box said: "
                                   + record.error + ".",

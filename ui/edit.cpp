@@ -3,6 +3,7 @@
 #include "ui/edit_rules.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -28,6 +29,17 @@ Edit::Edit(QWidget *parent) : Edit(QString(), parent) { }
 Edit::Edit(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 {
     setValidator(new OneLine(this));
+}
+
+bool Edit::event(QEvent *event)
+{
+    // Left unaccepted, the key goes to the window's shortcut.
+    if (event->type() == QEvent::ShortcutOverride
+        && windowHasShortcut(this, static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void Edit::focusOutEvent(QFocusEvent *event)

@@ -7,7 +7,8 @@ namespace ui {
 // An edit with an exit event on every loss of focus to another control of the window, and a
 // click event on a mouse click (not on focus). It holds one line of whole characters: a text
 // pasted or dropped into it is cut at its first line break or zero character, and a character
-// that its maximum length would split is left out.
+// that its maximum length would split is left out. The window's shortcuts come before its own
+// keys.
 class Edit : public QLineEdit
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

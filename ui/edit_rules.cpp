@@ -2,7 +2,11 @@
 
 #include "core/number_text.h"
 
+#include <QAction>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -49,6 +53,40 @@ QString spinTextOnLeaving(const QString &text, int minimum, int maximum)
             return QString::number(maximum);
     }
     return text;
+}
+
+namespace {
+
+bool windowContext(Qt::ShortcutContext context)
+{
+    return context == Qt::WindowShortcut || context == Qt::ApplicationShortcut;
+}
+
+bool shows(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+} // namespace
+
+bool windowHasShortcut(const QWidget *control, const QKeyEvent *event)
+{
+    const QKeySequence key(event->keyCombination());
+    const QWidget *window = control->window();
+    for (const QAction *action : window->findChildren<QAction *>()) {
+        if (!action->isEnabled() || !windowContext(action->shortcutContext())
+            || !action->shortcuts().contains(key))
+            continue;
+        const QObjectList owners = action->associatedObjects();
+        if (std::any_of(owners.begin(), owners.end(), shows))
+            return true;
+    }
+    for (const QShortcut *shortcut : window->findChildren<QShortcut *>())
+        if (shortcut->isEnabled() && windowContext(shortcut->context())
+            && shortcut->keys().contains(key) && shows(shortcut->parent()))
+            return true;
+    return false;
 }
 
 } // namespace ui

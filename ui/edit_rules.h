@@ -3,6 +3,8 @@
 #include <QString>
 
 class QFocusEvent;
+class QKeyEvent;
+class QWidget;
 
 namespace ui {
 
@@ -20,5 +22,11 @@ QString spinTextOnLeaving(const QString &text, int minimum, int maximum);
 // Focus that leaves for a message box, a menu or another program is not an exit: the edit
 // still holds the focus within the window.
 bool leavesForAnotherControl(const QFocusEvent *event);
+
+// Whether the window of the control has a shortcut that answers the key now: an enabled action
+// or shortcut of the window (not one of a single widget) on a widget that shows. An edit leaves
+// such a key to the window, though the platform gives it one of its own (Ctrl+E under X, the
+// end of the line), so that the window's keys work from every control.
+bool windowHasShortcut(const QWidget *control, const QKeyEvent *event);
 
 } // namespace ui

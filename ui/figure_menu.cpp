@@ -7,6 +7,7 @@
 #include "ui/dialog_service.h"
 #include "ui/figure_export.h"
 #include "ui/figure_print.h"
+#include "ui/message_service.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -52,6 +53,24 @@ const ExportFilter &chosenFilter(const QString &text)
         if (filterText(filter) == text)
             return filter;
     return kExportFilters[0];
+}
+
+// The file a name from the export dialog is written to: without the blanks and dots the name
+// ends in, which the user cannot see and which would stand before the extension ("dot." is
+// "dot.svg", not "dot..svg"), and with the filter's extension unless the name has one of the
+// formats'. Empty when nothing is left of the name.
+QString exportPath(const QString &chosen, const ExportFilter &filter)
+{
+    const qsizetype nameStart = chosen.lastIndexOf(u'/') + 1;
+    qsizetype end = chosen.size();
+    while (end > nameStart && (chosen.at(end - 1).isSpace() || chosen.at(end - 1) == u'.'))
+        --end;
+    if (end == nameStart)
+        return {};
+    QString path = chosen.left(end);
+    if (!ui::figureFormatOf(path))
+        path += QLatin1Char('.') + QLatin1String(filter.suffix);
+    return path;
 }
 
 // The name of the theme icon an action shows in a menu, set when a menu first shows it: looking
@@ -170,28 +189,42 @@ void TTabBook::copyFigureClick(ui::TPaintBox *Sender)
 
 void TTabBook::exportFigureClick(ui::TPaintBox *Sender)
 {
+    const QString caption = QStringLiteral("Export Figure");
     const QString name = Sender == PBPoly ? QStringLiteral("polygon")
             : Sender == PBTriple          ? QStringLiteral("triple")
                                           : QStringLiteral("triangle");
     QString filters;
     for (const ExportFilter &filter : kExportFilters)
         filters += (filters.isEmpty() ? QString() : QStringLiteral(";;")) + filterText(filter);
-    QString selected = m_exportFilter;
     // In the folder the program writes its other files in. The name has no extension, so that
     // the format follows the filter chosen unless the user types one.
-    const QString start = QDir::current().filePath(name);
-    QString path = m_dialogs->saveFileName(this, QStringLiteral("Export Figure"), start, filters,
-                                           &selected);
-    if (path.isEmpty())
+    QString start = QDir::current().filePath(name);
+    for (;;) {
+        QString selected = m_exportFilter;
+        const QString chosen = m_dialogs->saveFileName(this, caption, start, filters, &selected);
+        if (chosen.isEmpty())
+            return;
+        m_exportFilter = selected;
+        const ExportFilter &filter = chosenFilter(selected);
+        const QString path = exportPath(chosen, filter);
+        if (path.isEmpty()) {
+            // Nothing was left of the name, as if none had been typed: the dialog again.
+            start = QDir(QFileInfo(chosen).path()).filePath(name);
+            continue;
+        }
+        // The dialog asked before replacing the file it named, not this one; No, as in the
+        // dialog, lets the user choose again.
+        const QFileInfo target(path);
+        if (path != chosen && (target.exists() || target.isSymLink())
+            && !messages().askToReplace(this, caption, target.fileName())) {
+            start = path;
+            continue;
+        }
+        // A PNG takes the scale of the PNG filter chosen; one typed under another filter, 1.
+        const bool pngFilter = QLatin1String(filter.suffix) == QLatin1String("png");
+        ui::writeFigure(figureOf(Sender), path, pngFilter ? filter.pngScale : 1);
         return;
-    m_exportFilter = selected;
-    const ExportFilter &filter = chosenFilter(selected);
-    const std::optional<ui::FigureFormat> byName = ui::figureFormatOf(path);
-    if (!byName)
-        path += QLatin1Char('.') + QLatin1String(filter.suffix);
-    // A PNG takes the scale of the PNG filter chosen; one typed under another filter, 1.
-    const bool pngFilter = QLatin1String(filter.suffix) == QLatin1String("png");
-    ui::writeFigure(figureOf(Sender), path, pngFilter ? filter.pngScale : 1);
+    }
 }
 
 void TTabBook::printFigureClick(ui::TPaintBox *Sender)

@@ -77,7 +77,11 @@ void Memo::appendLines(const QStringList &lines)
 
 bool Memo::keepsLinesShort(const QString &inserted) const
 {
-    const QTextCursor cursor = textCursor();
+    return keepsLinesShort(inserted, textCursor());
+}
+
+bool Memo::keepsLinesShort(const QString &inserted, const QTextCursor &cursor) const
+{
     const QTextBlock first = document()->findBlock(cursor.selectionStart());
     const QTextBlock last = document()->findBlock(cursor.selectionEnd());
     const QString before = first.text().left(cursor.selectionStart() - first.position());
@@ -117,12 +121,31 @@ void Memo::insertFromMimeData(const QMimeData *source)
     QPlainTextEdit::insertFromMimeData(source);
 }
 
+bool Memo::keepsLinesShortDeleting(QKeyEvent *event) const
+{
+    const bool back =
+            event->key() == Qt::Key_Backspace || event->matches(QKeySequence::DeleteStartOfWord);
+    const bool forward =
+            event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord);
+    const bool cut = event->matches(QKeySequence::Cut);
+    if (!back && !forward && !cut)
+        return true;
+    QTextCursor cursor = textCursor();
+    // Without a selection, only the line break next to the cursor can join two lines: deleting
+    // more (a word) leaves the joined line only shorter.
+    if (!cursor.hasSelection() && !cut)
+        cursor.movePosition(back ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
+                            QTextCursor::KeepAnchor);
+    return keepsLinesShort(QString(), cursor);
+}
+
 void Memo::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
-    if (printable && !isReadOnly() && !event->matches(QKeySequence::Paste)
-        && !keepsLinesShort(typed)) {
+    // A tab is typed into the line as a printable character is.
+    const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t');
+    const bool tooLong = printable ? !keepsLinesShort(typed) : !keepsLinesShortDeleting(event);
+    if (tooLong && !isReadOnly() && !event->matches(QKeySequence::Paste)) {
         QApplication::beep();
         event->accept();
         return;

@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+class QTextCursor;
+
 namespace ui {
 
 // The results memo: plain text with lines that wrap at its width and a vertical scroll bar.
@@ -13,7 +15,8 @@ namespace ui {
 // the square of its length when it has no spaces (a million characters: about forty seconds),
 // and the window would not answer meanwhile. A paste or drop that would make a longer line, or
 // take the memo past its capacity, is refused whole and refused() says why; a typed character
-// that would lengthen such a line is refused with a beep.
+// or tab that would lengthen such a line, and a deletion or cut that would join two lines into
+// one, are refused with a beep.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -47,6 +50,10 @@ private:
     // Whether the text typed or pasted in place of the selection keeps every line it touches
     // within kLongestLine.
     bool keepsLinesShort(const QString &inserted) const;
+    bool keepsLinesShort(const QString &inserted, const QTextCursor &cursor) const;
+    // Whether the deletion the key asks for (a character or word either way, the selection, a
+    // cut) keeps the line it joins within kLongestLine.
+    bool keepsLinesShortDeleting(QKeyEvent *event) const;
 };
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #include "message_service.h"
 
+#include "core/isolated_text.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -84,6 +86,16 @@ void MessageService::showInformation(QWidget *parent, const QString &message)
             { QMessageBox::Information, QStringLiteral("Information"), message, QString() });
 }
 
+bool MessageService::askToReplace(QWidget *parent, const QString &caption, const QString &fileName)
+{
+    // The name set apart, so that direction controls in it cannot turn the question around.
+    const QString name = QString::fromStdString(core::isolatedText(fileName.toStdString()));
+    return ask(parent,
+               { QMessageBox::Warning, caption,
+                 name + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                 QString() });
+}
+
 void MessageService::present(QWidget *parent, const MessageBoxContent &content)
 {
     QMessageBox box(content.icon, content.caption, content.text, QMessageBox::Ok, parent);
@@ -92,6 +104,18 @@ void MessageService::present(QWidget *parent, const MessageBoxContent &content)
     box.setTextFormat(Qt::PlainText);
     fitToScreen(box, parent);
     box.exec();
+}
+
+bool MessageService::ask(QWidget *parent, const MessageBoxContent &content)
+{
+    QMessageBox box(content.icon, content.caption, content.text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setAccessibleDescription(content.description);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    fitToScreen(box, parent);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace ui

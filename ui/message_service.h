@@ -7,7 +7,8 @@ class QWidget;
 
 namespace ui {
 
-// What one modal box shows: its icon, caption and text, with a single OK button.
+// What one modal box shows: its icon, caption and text, with a single OK button, or Yes and No
+// for a question.
 struct MessageBoxContent
 {
     QMessageBox::Icon icon;
@@ -17,7 +18,7 @@ struct MessageBoxContent
     QString description;
 };
 
-// The program's two modal boxes. Tests install a service that records and answers them.
+// The program's modal boxes. Tests install a service that records and answers them.
 class MessageService
 {
 public:
@@ -32,9 +33,16 @@ public:
     // OK button.
     void showInformation(QWidget *parent, const QString &message);
 
+    // The question before a file is replaced, as the save dialog asks it: the dialog's caption,
+    // the warning icon, "NAME already exists." and "Do you want to replace it?" on a line of
+    // its own, Yes and No. No is the default and Escape's answer. True when the user chose Yes.
+    bool askToReplace(QWidget *parent, const QString &caption, const QString &fileName);
+
 protected:
     // Shows the box and waits until the user closes it.
     virtual void present(QWidget *parent, const MessageBoxContent &box);
+    // Shows the question and waits for the answer: true for Yes.
+    virtual bool ask(QWidget *parent, const MessageBoxContent &box);
 };
 
 } // namespace ui

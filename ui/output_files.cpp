@@ -1,6 +1,7 @@
 #include "output_files.h"
 
 #include "core/errors.h"
+#include "core/isolated_text.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -25,16 +26,17 @@ namespace ui {
 
 namespace {
 
+// A name may come from the user (an exported figure's): set apart, it cannot turn the message
+// around it.
 [[noreturn]] void cannotCreate(const QString &name)
 {
-    throw core::OutputError(("Cannot create file " + name).toStdString());
+    throw core::OutputError("Cannot create file " + core::isolatedText(name.toStdString()));
 }
 
 [[noreturn]] void cannotWrite(const QString &name, int error)
 {
-    throw core::OutputError(
-            ("Cannot write file " + name + ": " + QString::fromLocal8Bit(std::strerror(error)))
-                    .toStdString());
+    throw core::OutputError("Cannot write file " + core::isolatedText(name.toStdString()) + ": "
+                            + QString::fromLocal8Bit(std::strerror(error)).toStdString());
 }
 
 // Where the bytes go: the file the name leads to, and whether it exists yet.

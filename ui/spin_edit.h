@@ -9,8 +9,9 @@ namespace ui {
 // keys step the value (the text as a whole number, or the minimum) and clamp it to the range.
 // Losing the focus brings a whole number outside the range to the nearest limit and leaves
 // any other text as it is. changed() fires on every change of the text. Like an edit, it holds
-// one line. Its frame fills its whole box. Assistive tools read its value, range and step
-// through the properties below, and hear of every change of the value.
+// one line and leaves the window's shortcuts to the window. Its frame fills its whole box.
+// Assistive tools read its value, range and step through the properties below, and hear of
+// every change of the value.
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ signals:
     void changed();
 
 protected:
+    bool event(QEvent *event) override;
     QValidator::State validate(QString &input, int &pos) const override;
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -104,6 +104,18 @@ TEST(PolygonWorking, SaysWhyThereIsNoPolygon)
     EXPECT_NE(plain.find("The length of a side \"1x\" is not a number"), std::string::npos)
             << plain;
     EXPECT_NE(plain.find(badLength.error), std::string::npos);
+
+    // A typed direction control cannot turn the rest of the step around.
+    badLength.lengthText = "\u202e1x";
+    EXPECT_NE(core::workingText(polygonWorking(badLength))
+                      .find("The length of a side \"\u2068\u202e1x\u2069\" is not a number"),
+              std::string::npos);
+    UpdateRecord badCount;
+    badCount.updated = true;
+    badCount.countText = "\u202e9";
+    EXPECT_NE(core::workingText(polygonWorking(badCount))
+                      .find("The number of sides \"\u2068\u202e9\u2069\" is not a whole number"),
+              std::string::npos);
 }
 
 TEST(PolygonWorking, SaysWhatWasCorrected)

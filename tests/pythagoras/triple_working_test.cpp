@@ -88,6 +88,12 @@ TEST(TripleWorking, AGeneratorThatIsNoWholeNumber)
     EXPECT_NE(plain.find("The generator v \"-\" is not a whole number"), std::string::npos)
             << plain;
     EXPECT_NE(plain.find(record.error), std::string::npos);
+
+    // A typed direction control cannot turn the rest of the step around.
+    record.failedText = "9\u202e<b>";
+    EXPECT_NE(core::workingText(tripleWorking(record))
+                      .find("The generator v \"\u20689\u202e<b>\u2069\" is not a whole number"),
+              std::string::npos);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -343,6 +344,86 @@ TEST_F(FigureExport, AFailedExportKeepsTheOldFileAndSaysWhy)
     EXPECT_TRUE(readFile(dir.filePath(QStringLiteral("polygon.doc.svg"))).contains("<svg"));
 }
 
+// The dialog asks before it returns a file that exists. A name the export then changes (the
+// filter's extension added, as to "report.v2", whose ".v2" the dialog took for an extension;
+// the blanks and dots it ends in dropped) names another file, which is never replaced unasked:
+// the question names that file, and No opens the dialog again at it.
+TEST_F(FigureExport, AFileIsReplacedOnlyWhenTheUserAgreedToReplaceThatFile)
+{
+    solveTriangle();
+    struct NameCase
+    {
+        const char *typed;
+        const char *existing; // a file there before, or none
+        bool yes; // the answer to a question
+        const char *written; // the file the export writes, or none
+        const char *reopened; // where the dialog opens again, or nowhere
+    };
+    const NameCase cases[]{
+        { "report.v2", "report.v2.svg", false, nullptr, "report.v2.svg" },
+        { "report.v3", "report.v3.svg", true, "report.v3.svg", nullptr },
+        { "dot.", "dot.svg", false, nullptr, "dot.svg" },
+        { "sp.svg ", "sp.svg", false, nullptr, "sp.svg" },
+        { "tab.pdf.\t", "tab.pdf", true, "tab.pdf", nullptr },
+        // The dialog has asked about this one itself.
+        { "typed.svg", "typed.svg", false, "typed.svg", nullptr },
+        { "fresh.v2", nullptr, false, "fresh.v2.svg", nullptr },
+        { "new.", nullptr, false, "new.svg", nullptr },
+        { "blank.png  ", nullptr, false, "blank.png", nullptr },
+        // Nothing is left of the name: the dialog again, at the figure's own name.
+        { " . ", nullptr, false, nullptr, "triangle" },
+    };
+    QStringList files;
+    for (const NameCase &c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + '"');
+        if (c.existing) {
+            QFile old(dir.filePath(QLatin1String(c.existing)));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("PRECIOUS");
+            files << QLatin1String(c.existing);
+        }
+        if (c.written)
+            files << QLatin1String(c.written);
+        messages.questions.clear();
+        messages.yes = c.yes;
+        dialogs.fileDialogs = 0;
+        dialogs.fileNames = QStringList{ dir.filePath(QLatin1String(c.typed)) };
+        dialogs.fileName.clear(); // a dialog opened again is cancelled
+        dialogs.filter = QStringLiteral("SVG image (*.svg)");
+        action(window.PBTriangle, "ExportFigure")->trigger();
+        settle();
+
+        const bool asked = c.existing && QLatin1String(c.existing) != QLatin1String(c.typed);
+        EXPECT_EQ(messages.questions.size(), asked ? 1u : 0u);
+        if (asked && !messages.questions.empty()) {
+            const ui::MessageBoxContent &question = messages.questions[0];
+            EXPECT_EQ(question.icon, QMessageBox::Warning);
+            EXPECT_EQ(question.caption, QStringLiteral("Export Figure"));
+            EXPECT_EQ(question.text,
+                      QLatin1String(c.existing)
+                              + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        }
+        EXPECT_EQ(dialogs.fileDialogs, c.reopened ? 2 : 1);
+        if (c.reopened) {
+            EXPECT_EQ(dialogs.startPath, dir.filePath(QLatin1String(c.reopened)));
+        }
+        if (c.existing && !c.written) {
+            EXPECT_EQ(readFile(dir.filePath(QLatin1String(c.existing))), "PRECIOUS");
+        }
+        if (c.written) {
+            const QByteArray bytes = readFile(dir.filePath(QLatin1String(c.written)));
+            EXPECT_TRUE(bytes.contains("<svg") || bytes.startsWith("%PDF")
+                        || bytes.startsWith("\x89PNG"))
+                    << c.written;
+        }
+        EXPECT_TRUE(messages.boxes.empty());
+    }
+    // No file of another name ("dot..svg", "sp.svg .svg").
+    files.removeDuplicates();
+    files.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+}
+
 // A picture too large for any memory has no pixels to encode: each way out of it says so, and
 // none leaves a file or an empty picture behind.
 TEST(FigurePictures, APictureWithoutPixelsIsAnErrorNeverAnEmptyFile)
@@ -373,6 +454,72 @@ TEST_F(FigureExport, CtrlEExportsThePagesDrawingFromAnEditToo)
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(dialogs.fileDialogs, 2);
     EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QStringLiteral("triple"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The window's keys work wherever the focus is on a drawing's page, in an edit and a spin edit
+// too, where a keyboard user always is on the Triangles page. Under X an edit has Ctrl+E of its
+// own (the end of the line), so this test runs there as well.
+TEST_F(FigureExport, TheWindowsKeysWorkFromEveryControlOfADrawingsPage)
+{
+    const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        ASSERT_TRUE(QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(ctrlE))
+                << "the edits' key this run is for";
+    }
+    struct KeyCase
+    {
+        int page;
+        const char *control;
+        const char *figure;
+    };
+    const KeyCase cases[]{
+        { 1, "ESidea", "triangle" }, { 1, "EAngleC", "triangle" },   { 1, "DegRad", "triangle" },
+        { 2, "NumSide", "polygon" }, { 2, "SideLength", "polygon" }, { 3, "SpinU", "triple" },
+        { 3, "SpinV", "triple" },
+    };
+    for (const KeyCase &c : cases) {
+        SCOPED_TRACE(c.control);
+        showPage(c.page);
+        QWidget *focused = control(c.control);
+        ASSERT_NE(focused, nullptr);
+        focused->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focused->hasFocus());
+        auto *edit = qobject_cast<QLineEdit *>(focused);
+        if (edit)
+            edit->setCursorPosition(0);
+        const int exports = dialogs.fileDialogs;
+        const int prints = dialogs.printDialogs;
+
+        QTest::keyClick(focused, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.fileDialogs, exports + 1) << "Ctrl+E";
+        EXPECT_EQ(QFileInfo(dialogs.startPath).fileName(), QLatin1String(c.figure));
+        if (edit) {
+            EXPECT_EQ(edit->cursorPosition(), 0) << "the edit took the key too";
+        }
+        QTest::keyClick(focused, Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.printDialogs, prints + 1) << "Ctrl+P";
+        EXPECT_TRUE(focused->hasFocus());
+    }
+
+    // The memo's page has no drawing: there Ctrl+E stays the memo's own (under X the end of the
+    // line), and Ctrl+P prints the memo.
+    showPage(4);
+    window.Memo1->setPlainText(QStringLiteral("one line"));
+    window.Memo1->setFocus(Qt::ShortcutFocusReason);
+    QTextCursor start = window.Memo1->textCursor();
+    start.movePosition(QTextCursor::Start);
+    window.Memo1->setTextCursor(start);
+    const int exports = dialogs.fileDialogs;
+    QTest::keyClick(window.Memo1, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileDialogs, exports);
+    if (QKeySequence::keyBindings(QKeySequence::MoveToEndOfLine).contains(ctrlE)) {
+        EXPECT_EQ(window.Memo1->textCursor().position(), 8);
+    }
+    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("one line"));
+    const int prints = dialogs.printDialogs;
+    QTest::keyClick(window.Memo1, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.printDialogs, prints + 1);
     EXPECT_TRUE(messages.boxes.empty());
 }
 

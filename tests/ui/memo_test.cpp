@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 #include <ostream>
@@ -180,6 +181,50 @@ TEST_F(MemoTest, TypingStopsAtTheLongestLineAndALineBreakStillGoes)
     QTest::keyClicks(window.Memo1, QStringLiteral("yz"));
     EXPECT_EQ(window.Memo1->toPlainText(), letters(kLongest) + QStringLiteral("\nyz"));
     EXPECT_TRUE(messages.boxes.empty()) << "a typed key is only refused, with a beep";
+}
+
+// No edit makes a line longer than the longest: a tab is typed as a character is, and a
+// deletion or cut that would join two lines into one too long is refused as typing is, while one
+// that keeps the joined line within the longest joins it.
+TEST_F(MemoTest, NoKeyJoinsLinesIntoOneTooLong)
+{
+    const QString half = letters(kLongest / 2 + 1);
+    const struct
+    {
+        const char *name;
+        QString text; // the cursor at "|", a selection from "[" to "]"
+        QKeySequence key;
+    } cases[] = {
+        { "Tab", letters(kLongest) + u'|', QKeySequence(Qt::Key_Tab) },
+        { "Backspace", half + u'\n' + u'|' + half, QKeySequence(Qt::Key_Backspace) },
+        { "WordBack", half + u'\n' + u'|' + half, QKeySequence::DeleteStartOfWord },
+        { "Delete", half + u'|' + u'\n' + half, QKeySequence(Qt::Key_Delete) },
+        { "WordForward", half + u'|' + u'\n' + half, QKeySequence::DeleteEndOfWord },
+        { "SelectionDeleted", half + u'[' + QStringLiteral("a\nb\nc") + u']' + half,
+          QKeySequence(Qt::Key_Delete) },
+        { "SelectionCut", half + u'[' + QStringLiteral("a\nb") + u']' + half, QKeySequence::Cut },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString text = c.text;
+        const qsizetype at = text.indexOf(u'|');
+        const qsizetype from = text.indexOf(u'['), to = text.indexOf(u']') - 1;
+        text.remove(QRegularExpression(QStringLiteral("[|\\[\\]]")));
+        window.Memo1->setPlainText(text);
+        QTextCursor cursor = window.Memo1->textCursor();
+        cursor.setPosition(int(at >= 0 ? at : from));
+        if (at < 0)
+            cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+        window.Memo1->setTextCursor(cursor);
+        QTest::keySequence(window.Memo1, c.key);
+        EXPECT_EQ(window.Memo1->toPlainText(), text);
+        EXPECT_LE(longestLine(), kLongest);
+    }
+    // Two lines short enough together are joined as ever.
+    holdText(QStringLiteral("ab\n|cd"));
+    QTest::keyClick(window.Memo1, Qt::Key_Backspace);
+    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("abcd"));
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(MemoTest, AnAppendOfALineTooLongAppendsNone)

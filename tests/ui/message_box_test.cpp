@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,55 @@ TEST(MessageBoxes, DirectionControlsTypedTurnOnlyTheTypedText)
         const QString fixed = QStringLiteral("' is not a valid floating point value.");
         ASSERT_TRUE(shown.endsWith(fixed)) << shown.toStdString();
         EXPECT_TRUE(runsLeftToRight(shown, font, int(shown.size() - fixed.size())));
+    }
+}
+
+// The question before a file is replaced: the save dialog's kind of box, the name as typed
+// (markup, direction controls), No unless the user chooses Yes.
+TEST(MessageBoxes, TheReplaceQuestionIsAWarningWithYesAndNoThatDefaultsToNo)
+{
+    QWidget window;
+    window.show();
+    ui::MessageService service;
+    const QString name = QStringLiteral("<b>\u202e12a</b>.svg");
+    const QString fixed = QStringLiteral(" already exists.\nDo you want to replace it?");
+    struct Answer
+    {
+        const char *how;
+        bool replaces;
+    };
+    for (const Answer answer : { Answer{ "Yes", true }, Answer{ "No", false },
+                                 Answer{ "Escape", false }, Answer{ "Enter", false } }) {
+        SCOPED_TRACE(answer.how);
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            looked = true;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Export Figure"));
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            const QLabel *label = textLabel(*box);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_TRUE(label->text().endsWith(fixed));
+            const QString firstLine = label->text().section(u'\n', 0, 0);
+            const qsizetype nameEnd = firstLine.size() - fixed.section(u'\n', 0, 0).size();
+            EXPECT_TRUE(runsLeftToRight(firstLine, label->font(), int(nameEnd)));
+            const QString how = QLatin1String(answer.how);
+            if (how == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == QLatin1String("Enter"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                box->button(how == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)
+                        ->click();
+        });
+        EXPECT_EQ(service.askToReplace(&window, QStringLiteral("Export Figure"), name),
+                  answer.replaces);
+        EXPECT_TRUE(looked);
     }
 }
 

@@ -277,6 +277,16 @@ INSTANTIATE_TEST_SUITE_P(
                              false }),
         [](const testing::TestParamInfo<RefusedCase> &info) { return info.param.name; });
 
+// A name the user chose is quoted as given, markup and all, but a direction control in it cannot
+// turn the rest of the message around.
+TEST_F(AtomicSaveTest, AChosenNameCannotTurnTheMessageAround)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("\u202Eabc")));
+    ASSERT_EQ(mkfifo("\u202Eabc/<b>x<i>.svg", 0644), 0);
+    EXPECT_THROW_MSG(ui::saveFileAtomically(QStringLiteral("\u202Eabc/<b>x<i>.svg"), "new"),
+                     core::OutputError, "Cannot create file \u2068\u202Eabc/<b>x<i>.svg\u2069");
+}
+
 TEST_F(AtomicSaveTest, ALinkToARegularFileReplacesTheTargetKeepingItsPermissions)
 {
     ASSERT_TRUE(QDir().mkdir("notes"));

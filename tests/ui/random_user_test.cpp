@@ -88,9 +88,16 @@ public:
 
     std::vector<ui::MessageBoxContent> boxes;
     int realBoxes = 0;
+    int questions = 0; // whether to replace an exported file: answered Yes or No at random
     QString problem; // what a real box showed wrongly, or that it could not be closed
 
 protected:
+    bool ask(QWidget *, const ui::MessageBoxContent &) override
+    {
+        ++questions;
+        return chance(m_random, 50);
+    }
+
     void present(QWidget *parent, const ui::MessageBoxContent &box) override
     {
         boxes.push_back(box);
@@ -1051,10 +1058,10 @@ private:
     void reportCoverage(unsigned long actions)
     {
         std::cout << "random user: " << m_messages.boxes.size() << " boxes ("
-                  << m_messages.realBoxes << " of them real), " << m_dialogs.exports << " exports, "
-                  << m_dialogs.prints << " prints: " << m_errorCount << " errors, " << m_sentCount
-                  << " sends, " << m_savedCount << " saves; memo " << m_memo.size() << " characters"
-                  << std::endl;
+                  << m_messages.realBoxes << " of them real), " << m_dialogs.exports << " exports ("
+                  << m_messages.questions << " asked to replace), " << m_dialogs.prints
+                  << " prints: " << m_errorCount << " errors, " << m_sentCount << " sends, "
+                  << m_savedCount << " saves; memo " << m_memo.size() << " characters" << std::endl;
         for (const auto &[kind, count] : m_errorKinds)
             std::cout << "  " << count << " x " << kind.toStdString() << std::endl;
         if (actions < 3000)

@@ -11,8 +11,10 @@
 class RecordingDialogs : public ui::DialogService
 {
 public:
-    // The name the user picks (empty: cancels) and the filter chosen with it.
+    // The name the user picks (empty: cancels) and the filter chosen with it; the names in
+    // fileNames come first, one a dialog.
     QString fileName;
+    QStringList fileNames;
     QString filter;
     // Where the print dialog sends the print (empty: cancels).
     QString printFile;
@@ -30,7 +32,7 @@ public:
         filters = all.split(QStringLiteral(";;"));
         if (!filter.isEmpty())
             *selected = filter;
-        return fileName;
+        return fileNames.isEmpty() ? fileName : fileNames.takeFirst();
     }
 
     bool choosePrinter(QWidget *, QPrinter &printer) override
