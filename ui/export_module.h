@@ -2,11 +2,12 @@
 
 #include "core/figure.h"
 
-class QByteArray;
+#include <QByteArray>
+#include <QString>
+
 class QFont;
 class QPainter;
 class QPrinter;
-class QString;
 class QWidget;
 
 // SVG and printing need Qt SVG and Qt Print Support, whose loading and relocation would cost
@@ -21,7 +22,16 @@ namespace ui {
 using FigurePainterFunction = void (*)(QPainter &painter, const core::Figure &figure);
 
 // Raised with every change to this table, so that a module of another build is refused.
-constexpr int kExportModuleInterface = 1;
+constexpr int kExportModuleInterface = 2;
+
+// A print into a file. Qt's printer would write the chosen file itself, in place and keeping a
+// failed write to itself; the module leaves the file alone and hands the pages back, for the
+// program to write as it writes every file (ui/output_files.h).
+struct PrintedFile
+{
+    QString name; // the file chosen in the print dialog; empty when printed on a printer
+    QByteArray pages; // the PDF, exactly as the printer makes it
+};
 
 struct ExportModule
 {
@@ -33,10 +43,12 @@ struct ExportModule
     void (*deletePrinter)(QPrinter *printer);
     // The platform's print dialog; true when the user chose to print.
     bool (*choosePrinter)(QWidget *parent, QPrinter &printer);
-    // Print on the printer; an empty text when all went well, else why it failed.
+    // Print on the printer, or into file when the printer prints into a file; an empty text
+    // when all went well, else why it failed.
     QString (*printFigure)(QPrinter &printer, const core::Figure &figure,
-                           FigurePainterFunction paint);
-    QString (*printText)(QPrinter &printer, const QString &text, const QFont &font);
+                           FigurePainterFunction paint, PrintedFile &file);
+    QString (*printText)(QPrinter &printer, const QString &text, const QFont &font,
+                         PrintedFile &file);
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "ui/export_loader.h"
 #include "ui/figure_painter.h"
+#include "ui/output_files.h"
 
 #include <QFont>
 #include <QString>
@@ -16,10 +17,13 @@ const ExportModule &printing()
     return exportModule(QStringLiteral("Cannot print"));
 }
 
-void throwIfFailed(const QString &failure)
+// A print into a file comes back as its pages, written here as every file is.
+void finish(const QString &failure, const PrintedFile &file)
 {
     if (!failure.isEmpty())
         throw core::OutputError(failure.toStdString());
+    if (!file.name.isEmpty())
+        saveFileAtomically(file.name, file.pages);
 }
 
 } // namespace
@@ -37,12 +41,14 @@ bool choosePrinterInDialog(QWidget *parent, QPrinter &printer)
 
 void printFigure(QPrinter &printer, const core::Figure &figure)
 {
-    throwIfFailed(printing().printFigure(printer, figure, paintFigure));
+    PrintedFile file;
+    finish(printing().printFigure(printer, figure, paintFigure, file), file);
 }
 
 void printText(QPrinter &printer, const QString &text, const QFont &font)
 {
-    throwIfFailed(printing().printText(printer, text, font));
+    PrintedFile file;
+    finish(printing().printText(printer, text, font, file), file);
 }
 
 } // namespace ui

@@ -7,24 +7,39 @@
 #include "expect_throw_msg.h"
 #include "file_faults.h"
 #include "ui/figure_export.h"
+#include "ui/figure_painter.h"
+#include "ui/figure_print.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -573,13 +588,12 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
     EXPECT_TRUE(memoText.contains(memoLines.back().trimmed()));
     EXPECT_GE(pdfPages(dialogs.printFile), 2);
 
-    // A printer that cannot start says so, and nothing is printed.
+    // A file that cannot be made says so, as every file does, and nothing is printed.
     dialogs.printFile = dir.filePath(QStringLiteral("no such folder/figure.pdf"));
     action(window.PBTriangle, "PrintFigure")->trigger();
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text,
-              QStringLiteral("Cannot print: the printer %1 cannot be started.")
-                      .arg(dialogs.printFile));
+              QStringLiteral("Cannot create file %1.").arg(dialogs.printFile));
     messages.boxes.clear();
     print->trigger();
     EXPECT_EQ(messages.boxes.size(), 1u) << "the memo's print too";
@@ -591,6 +605,257 @@ TEST_F(FigureExport, PrintingTheFigureAndTheMemoIntoAPdf)
     action(window.PBPoly, "PrintFigure")->trigger();
     EXPECT_EQ(dialogs.printDialogs, before + 1);
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// A PDF with its creation time, the one thing that differs between two prints, blanked.
+QByteArray undated(const QByteArray &pdf)
+{
+    static const QRegularExpression kDate(QStringLiteral(R"(/CreationDate \(D:[0-9]+Z\))"));
+    return QString::fromLatin1(pdf).replace(kDate, QStringLiteral("/CreationDate ()")).toLatin1();
+}
+
+// The pages Qt's printer writes into a file itself, set up as the print dialog leaves it.
+QByteArray printedByQt(const QString &path, const core::Figure &figure, QPrinter::ColorMode colours)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Figurama figure"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setColorMode(colours);
+    QPainter painter;
+    EXPECT_TRUE(painter.begin(&printer));
+    painter.scale(printer.resolution() / 96.0, printer.resolution() / 96.0);
+    ui::paintFigure(painter, figure);
+    EXPECT_TRUE(painter.end());
+    return readFile(path);
+}
+
+// A print into a file is written as every file is: the pages are the printer's own, in the
+// colours chosen, the file appears whole or not at all, and a name that is no file (a FIFO that
+// nobody reads) is refused without waiting for a reader.
+TEST_F(FigureExport, PrintingIntoAFileWritesItWholeOrKeepsTheOldOne)
+{
+    solveTriangle();
+    for (const QPrinter::ColorMode colours : { QPrinter::Color, QPrinter::GrayScale }) {
+        SCOPED_TRACE(colours == QPrinter::Color ? "colour" : "grey");
+        dialogs.printFile = dir.filePath(QStringLiteral("figure.pdf"));
+        dialogs.printColours = colours;
+        action(window.PBTriangle, "PrintFigure")->trigger();
+        ASSERT_TRUE(messages.boxes.empty());
+        const QByteArray printed = readFile(dialogs.printFile);
+        EXPECT_TRUE(printed.endsWith("%%EOF\n"));
+        EXPECT_EQ(undated(printed),
+                  undated(printedByQt(dir.filePath(QStringLiteral("qt.pdf")),
+                                      window.triangleDrawing.figure, colours)));
+        QFile::remove(dir.filePath(QStringLiteral("qt.pdf")));
+    }
+    dialogs.printColours = QPrinter::Color;
+
+    showPage(1);
+    for (int i = 0; i < 30; ++i) {
+        QTest::mouseClick(window.BTriToMemo, Qt::LeftButton);
+        settle();
+    }
+    messages.boxes.clear();
+    QAction *printMemo = window.Memo1->findChild<QAction *>(QStringLiteral("PrintMemo"));
+    ASSERT_NE(printMemo, nullptr);
+    QAction *const prints[]{ action(window.PBTriangle, "PrintFigure"), printMemo };
+
+    // Both prints are far larger than the limit.
+    const QString old = dir.filePath(QStringLiteral("old.pdf"));
+    const QByteArray oldPages(128001, 'p');
+    for (QAction *print : prints) {
+        SCOPED_TRACE(print->objectName().toStdString());
+        QDir(dir.path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        {
+            QFile file(old);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(oldPages), oldPages.size());
+        }
+        dialogs.printFile = old;
+        {
+            const FileSizeLimit limit(4096);
+            print->trigger();
+        }
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text,
+                  QStringLiteral("Cannot write file %1: File too large.").arg(old));
+        messages.boxes.clear();
+        EXPECT_EQ(readFile(old), oldPages);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{ QStringLiteral("old.pdf") })
+                << "no temporary file left";
+
+        const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
+        ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        dialogs.printFile = fifo;
+        print->trigger();
+        ASSERT_EQ(messages.boxes.size(), 1u);
+        EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Cannot create file %1.").arg(fifo));
+        messages.boxes.clear();
+        struct stat status
+        {
+        };
+        EXPECT_TRUE(lstat(QFile::encodeName(fifo).constData(), &status) == 0
+                    && S_ISFIFO(status.st_mode))
+                << "the FIFO stays";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
+}
+
+// What the print dialog did when told to print into a file: the texts of the boxes it showed,
+// whether all were plain text, and whether it chose to print.
+struct PrintDialogRun
+{
+    QStringList boxes;
+    bool plainText = true;
+    bool chosen = false;
+    QString outputFile;
+};
+
+// The program's own print dialog, told to print into the file; every box it shows is answered.
+PrintDialogRun runPrintDialog(const QString &file, QMessageBox::StandardButton answer)
+{
+    PrintDialogRun run;
+    const ui::Printer printer = ui::makePrinter(QStringLiteral("Figurama figure"));
+    bool printed = false;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QMessageBox *box = nullptr;
+        QPrintDialog *dialog = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            if (auto *isBox = qobject_cast<QMessageBox *>(window))
+                box = isBox;
+            else if (auto *isDialog = qobject_cast<QPrintDialog *>(window))
+                dialog = isDialog;
+        }
+        if (box) {
+            run.boxes << box->text();
+            run.plainText = run.plainText && box->textFormat() == Qt::PlainText;
+            QAbstractButton *button = box->button(answer);
+            QTimer::singleShot(0, button ? button : box->defaultButton(), &QAbstractButton::click);
+            return;
+        }
+        if (!dialog)
+            return;
+        if (printed) {
+            // Still open after its boxes: the name was refused.
+            dialog->reject();
+            return;
+        }
+        printed = true;
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (!printers || !name || !buttons) {
+            ADD_FAILURE() << "not the print dialog this test knows";
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)", always last
+        name->setText(file);
+        // Clicked once this tick is over: the boxes come up in the click, and a timer never
+        // fires again inside its own tick.
+        QTimer::singleShot(0, buttons->button(QDialogButtonBox::Ok), &QAbstractButton::click);
+    });
+    user.start();
+    run.chosen = ui::choosePrinterInDialog(nullptr, *printer);
+    run.outputFile = run.chosen ? printer->outputFileName() : QString();
+    return run;
+}
+
+// The print dialog checks a typed output file as it always did, but without opening a FIFO
+// (which would wait for a reader for ever) and with the name shown as plain text.
+TEST(PrintDialog, ChecksTheOutputFileWithoutWaitingAndShowsItsNameAsPlainText)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString old = dir.filePath(QStringLiteral("<b>old.pdf"));
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old pages");
+    }
+    const QString nowhere = dir.filePath(QStringLiteral("nowhere.pdf"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), nowhere));
+
+    const auto notWritable = [](const QString &name) {
+        return QStringLiteral("File %1 is not writable.\nPlease choose a different file name.")
+                .arg(name);
+    };
+    const struct
+    {
+        const char *what;
+        QString file;
+        QMessageBox::StandardButton answer;
+        QStringList boxes;
+        bool chosen;
+    } cases[]{
+        { "a FIFO", fifo, QMessageBox::Ok, { notWritable(fifo) }, false },
+        { "a link that leads nowhere", nowhere, QMessageBox::Ok, { notWritable(nowhere) }, false },
+        { "no such folder",
+          dir.filePath(QStringLiteral("nodir/<b>x</b>.pdf")),
+          QMessageBox::Ok,
+          { notWritable(dir.filePath(QStringLiteral("nodir/<b>x</b>.pdf"))) },
+          false },
+        { "a folder",
+          dir.path(),
+          QMessageBox::Ok,
+          { QStringLiteral("%1 is a directory.\nPlease choose a different file name.")
+                    .arg(dir.path()) },
+          false },
+        { "a file kept",
+          old,
+          QMessageBox::No,
+          { QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(old) },
+          false },
+        { "a file replaced",
+          old,
+          QMessageBox::Yes,
+          { QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(old) },
+          true },
+        { "a new file", dir.filePath(QStringLiteral("new.pdf")), QMessageBox::Ok, {}, true },
+    };
+
+    // Should the dialog wait on the FIFO after all, a reader comes and the test fails.
+    std::atomic<bool> finished{ false };
+    std::atomic<bool> waited{ false };
+    std::thread rescue([&] {
+        for (int i = 0; i < 100 && !finished; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (finished)
+            return;
+        waited = true;
+        const int reader = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        close(reader);
+    });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const PrintDialogRun run = runPrintDialog(c.file, c.answer);
+        EXPECT_EQ(run.boxes, c.boxes);
+        EXPECT_TRUE(run.plainText);
+        EXPECT_EQ(run.chosen, c.chosen);
+        if (c.chosen) {
+            EXPECT_EQ(run.outputFile, c.file);
+        }
+    }
+    finished = true;
+    rescue.join();
+    EXPECT_FALSE(waited) << "the dialog waited for a reader of the FIFO";
+    EXPECT_EQ(readFile(old), QByteArray("old pages")) << "the dialog writes nothing";
+    EXPECT_EQ(QDir(dir.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                 | QDir::NoDotAndDotDot),
+              (QStringList{ QStringLiteral("<b>old.pdf"), QStringLiteral("nowhere.pdf"),
+                            QStringLiteral("pipe.pdf") }))
+            << "the dialog leaves no file of its own";
 }
 
 // What the command line calls: the format by extension, in any case, and nothing else.

@@ -16,8 +16,9 @@ public:
     QString fileName;
     QStringList fileNames;
     QString filter;
-    // Where the print dialog sends the print (empty: cancels).
+    // Where the print dialog sends the print (empty: cancels), and in what colours.
     QString printFile;
+    QPrinter::ColorMode printColours = QPrinter::Color;
 
     int fileDialogs = 0;
     QString startPath;
@@ -42,6 +43,7 @@ public:
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printFile);
+        printer.setColorMode(printColours);
         return true;
     }
 };
