@@ -24,15 +24,10 @@ void placeBeside(QWidget &window, const QWidget &mainWindow)
     const QScreen *screen = mainWindow.screen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
-    const QRect main = mainWindow.frameGeometry();
-    const int gap = 8;
-    const int top = std::clamp(main.top(), available.top(),
-                               std::max(available.top(), available.bottom() - window.height()));
-    if (main.right() + gap + window.width() <= available.right())
-        window.move(main.right() + gap, top);
-    else if (main.left() - gap - window.width() >= available.left())
-        window.move(main.left() - gap - window.width(), top);
+    const QRect place =
+            ui::besidePlace(window.size(), mainWindow.frameGeometry(), screen->availableGeometry());
+    window.resize(place.size());
+    window.move(place.topLeft());
 }
 
 } // namespace

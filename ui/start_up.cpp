@@ -121,12 +121,16 @@ void prepareApplication(QApplication &application)
     core::setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
+QPoint centredPlace(QSize window, const QRect &available)
+{
+    const QPoint centred = available.center() - QRect(QPoint(), window).center();
+    return { std::max(centred.x(), available.left()), std::max(centred.y(), available.top()) };
+}
+
 void showCentred(QWidget &window)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        window.move(available.center() - window.rect().center());
-    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(centredPlace(window.size(), screen->availableGeometry()));
     window.show();
     window.activateWindow();
 }
@@ -161,15 +165,26 @@ ScaleRequest requestedScale(const QStringList &arguments)
     return request;
 }
 
-double fittingScale(double wanted, QSize layout, QSize available, QSize frame,
-                    double devicePixelsPerPixel)
+namespace {
+
+// The largest scale in quarter steps at which the window and its frame fit, below 1 too.
+double largestFitting(QSize layout, QSize available, QSize frame, double devicePixelsPerPixel)
 {
     const double across =
             (available.width() - frame.width()) / (layout.width() * devicePixelsPerPixel);
     const double down =
             (available.height() - frame.height()) / (layout.height() * devicePixelsPerPixel);
-    const double quarters = std::floor(std::min(across, down) * 4) / 4;
-    return std::max(kSmallestScale, std::min(wanted, quarters));
+    return std::floor(std::min(across, down) * 4) / 4;
+}
+
+} // namespace
+
+double fittingScale(double wanted, QSize layout, QSize available, QSize frame,
+                    double devicePixelsPerPixel)
+{
+    return std::max(
+            kSmallestScale,
+            std::min(wanted, largestFitting(layout, available, frame, devicePixelsPerPixel)));
 }
 
 namespace {
@@ -295,11 +310,17 @@ int runFigurama(int argc, char **argv)
         const double scale = fittingScale(*request.scale, TTabBook::kClientSize, available,
                                           kFrameAllowance, platformRatio);
         if (scale < *request.scale) {
+            // The smallest scale is taken even where it does not fit either.
+            const bool fits =
+                    largestFitting(TTabBook::kClientSize, available, kFrameAllowance, platformRatio)
+                    >= kSmallestScale;
             standardError() << "figurama: the window at scale "
                             << scaleText(*request.scale).toStdString()
                             << " is larger than the screen (" << available.width() << " x "
                             << available.height() << " pixels); it opens at scale "
-                            << scaleText(scale).toStdString() << ", the largest that fits\n";
+                            << scaleText(scale).toStdString()
+                            << (fits ? ", the largest that fits\n"
+                                     : ", the smallest, which is larger than the screen too\n");
             application.reset();
             qputenv("QT_SCALE_FACTOR", scaleText(scale).toLatin1());
             count = argc;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -18,6 +19,9 @@ void prepareApplication(QApplication &application);
 
 // Shows a top-level window centred on the primary screen and makes it the active one.
 void showCentred(QWidget &window);
+// Where a window of this size stands centred on the available area: never above or left of it,
+// so that on a screen too small for the window its title and tab row stay on the screen.
+QPoint centredPlace(QSize window, const QRect &available);
 
 // The window's scales: --scale FACTOR makes the window and everything in it that much larger.
 inline constexpr double kSmallestScale = 1;

@@ -12,9 +12,31 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
+
+QRect besidePlace(QSize wanted, const QRect &mainFrame, const QRect &available)
+{
+    const QSize size = wanted.boundedTo(available.size());
+    constexpr int kGap = 8;
+    const int top = std::clamp(mainFrame.top(), available.top(),
+                               available.top() + available.height() - size.height());
+    const int right = mainFrame.right() + 1 + kGap;
+    const int left = mainFrame.left() - kGap - size.width();
+    int x = 0;
+    if (right + size.width() <= available.left() + available.width())
+        x = right;
+    else if (left >= available.left())
+        x = left;
+    else if (available.left() + available.width() - 1 - mainFrame.right()
+             >= mainFrame.left() - available.left())
+        x = available.left() + available.width() - size.width();
+    else
+        x = available.left();
+    return { QPoint(x, top), size };
+}
 
 namespace {
 

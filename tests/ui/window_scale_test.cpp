@@ -101,6 +101,17 @@ QByteArray saidAtScale(const QString &scale)
     return ours;
 }
 
+// Centred on the screen, but on a screen smaller than the window its top left corner (the title
+// and the tab row) stays on it.
+TEST(CentredPlace, KeepsTheTopLeftCornerOnTheScreen)
+{
+    const QSize window(602, 388);
+    EXPECT_EQ(ui::centredPlace(window, { 0, 0, 1280, 1024 }), QPoint(339, 318));
+    EXPECT_EQ(ui::centredPlace(window, { 0, 0, 500, 300 }), QPoint(0, 0));
+    EXPECT_EQ(ui::centredPlace(window, { 0, 0, 500, 1024 }), QPoint(0, 318));
+    EXPECT_EQ(ui::centredPlace(window, { 40, 30, 500, 300 }), QPoint(40, 30));
+}
+
 // The offscreen platform's screen is 800 x 800 pixels: the window at scale 2 is too wide for it,
 // at 1.25 it fits.
 TEST(ScaledProgram, SaysInOneLineWhenTheWindowIsTooLargeForTheScreen)

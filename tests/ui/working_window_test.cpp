@@ -18,6 +18,45 @@ namespace {
 
 using Page = TTabBook::WorkingPage;
 
+// First shown, a working window stands beside the main window where there is room, and else at
+// the screen's edge with more room; never beyond the screen, however large it was made.
+TEST(WorkingWindowPlace, IsBesideTheMainWindowAndOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    const struct
+    {
+        const char *name;
+        QSize wanted;
+        QRect mainFrame, available, place;
+    } rows[] = {
+        { "Right", { 520, 560 }, { 100, 100, 620, 450 }, screen, { 728, 100, 520, 560 } },
+        { "Left", { 520, 560 }, { 700, 100, 560, 450 }, screen, { 172, 100, 520, 560 } },
+        { "NeitherSideMoreRoomRight",
+          { 520, 560 },
+          { 300, 0, 620, 450 },
+          screen,
+          { 760, 0, 520, 560 } },
+        { "NeitherSideMoreRoomLeft",
+          { 520, 560 },
+          { 400, 0, 620, 450 },
+          screen,
+          { 0, 0, 520, 560 } },
+        { "LargerThanTheScreen",
+          { 1040, 1120 },
+          { 0, 0, 1220, 816 },
+          screen,
+          { 240, 0, 1040, 1024 } },
+        { "BelowAPanelAndAboveTheBottom",
+          { 520, 560 },
+          { 100, 10, 620, 450 },
+          { 0, 30, 1280, 994 },
+          { 728, 30, 520, 560 } },
+        { "MainWindowLow", { 520, 560 }, { 100, 700, 620, 450 }, screen, { 728, 464, 520, 560 } },
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(ui::besidePlace(row.wanted, row.mainFrame, row.available), row.place) << row.name;
+}
+
 class WorkingWindows : public WindowFixture
 {
 protected:
