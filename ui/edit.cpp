@@ -33,13 +33,7 @@ Edit::Edit(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 
 bool Edit::event(QEvent *event)
 {
-    // Left unaccepted, the key goes to the window's shortcut.
-    if (event->type() == QEvent::ShortcutOverride
-        && windowHasShortcut(this, static_cast<QKeyEvent *>(event))) {
-        event->ignore();
-        return true;
-    }
-    return QLineEdit::event(event);
+    return leftToTheWindow(this, event) || QLineEdit::event(event);
 }
 
 void Edit::focusOutEvent(QFocusEvent *event)

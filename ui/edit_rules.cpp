@@ -89,4 +89,13 @@ bool windowHasShortcut(const QWidget *control, const QKeyEvent *event)
     return false;
 }
 
+bool leftToTheWindow(const QWidget *control, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride
+        || !windowHasShortcut(control, static_cast<QKeyEvent *>(event)))
+        return false;
+    event->ignore();
+    return true;
+}
+
 } // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QEvent;
 class QFocusEvent;
 class QKeyEvent;
 class QWidget;
@@ -24,9 +25,12 @@ QString spinTextOnLeaving(const QString &text, int minimum, int maximum);
 bool leavesForAnotherControl(const QFocusEvent *event);
 
 // Whether the window of the control has a shortcut that answers the key now: an enabled action
-// or shortcut of the window (not one of a single widget) on a widget that shows. An edit leaves
-// such a key to the window, though the platform gives it one of its own (Ctrl+E under X, the
-// end of the line), so that the window's keys work from every control.
+// or shortcut of the window (not one of a single widget) on a widget that shows.
 bool windowHasShortcut(const QWidget *control, const QKeyEvent *event);
+// For an edit's event handler, first: whether the event is the shortcut override of a key that
+// the window has a shortcut for, which it then leaves unaccepted, so that the key goes to the
+// window's shortcut though the platform gives the edit one of its own (Ctrl+E under X, the end
+// of the line): the window's keys work from every control.
+bool leftToTheWindow(const QWidget *control, QEvent *event);
 
 } // namespace ui

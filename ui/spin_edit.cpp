@@ -75,12 +75,7 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 bool SpinEdit::event(QEvent *event)
 {
     // Before the spin box hands the key to its line edit, which would take it as its own.
-    if (event->type() == QEvent::ShortcutOverride
-        && windowHasShortcut(this, static_cast<QKeyEvent *>(event))) {
-        event->ignore();
-        return true;
-    }
-    return QAbstractSpinBox::event(event);
+    return leftToTheWindow(this, event) || QAbstractSpinBox::event(event);
 }
 
 void SpinEdit::keyPressEvent(QKeyEvent *event)
