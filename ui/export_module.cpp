@@ -3,6 +3,8 @@
 
 #include "export_module.h"
 
+#include "core/isolated_text.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -85,14 +87,16 @@ void deletePrinter(QPrinter *printer)
 }
 
 // One of the print dialog's own boxes about the output file, as it shows them, but with the
-// name as plain text.
+// name as plain text, set apart.
 QMessageBox::StandardButton askAboutFile(QPrintDialog &dialog, QMessageBox::Icon icon,
                                          const char *text, const QString &file,
                                          QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton)
 {
+    // The name set apart, so that a direction control in it cannot turn the message around.
+    const QString name = QString::fromStdString(core::isolatedText(file.toStdString()));
     QMessageBox box(icon, dialog.windowTitle(),
-                    QCoreApplication::translate("QPrintDialog", text).arg(file), buttons, &dialog);
+                    QCoreApplication::translate("QPrintDialog", text).arg(name), buttons, &dialog);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     box.exec();

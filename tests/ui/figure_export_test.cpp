@@ -804,6 +804,12 @@ TEST(PrintDialog, ChecksTheOutputFileWithoutWaitingAndShowsItsNameAsPlainText)
           QMessageBox::Ok,
           { notWritable(dir.filePath(QStringLiteral("nodir/<b>x</b>.pdf"))) },
           false },
+        { "a direction control",
+          dir.filePath(QStringLiteral("nodir/\u202Efdp.txt")),
+          QMessageBox::Ok,
+          { notWritable(QStringLiteral("\u2068%1\u2069")
+                                .arg(dir.filePath(QStringLiteral("nodir/\u202Efdp.txt")))) },
+          false },
         { "a folder",
           dir.path(),
           QMessageBox::Ok,
