@@ -28,9 +28,13 @@ namespace {
 
 // A name may come from the user (an exported figure's): set apart, it cannot turn the message
 // around it.
-[[noreturn]] void cannotCreate(const QString &name)
+// The reason (an errno value) is given where the system's says more than the message.
+[[noreturn]] void cannotCreate(const QString &name, int error = 0)
 {
-    throw core::OutputError("Cannot create file " + core::isolatedText(name.toStdString()));
+    std::string message = "Cannot create file " + core::isolatedText(name.toStdString());
+    if (error != 0)
+        message += ": " + QString::fromLocal8Bit(std::strerror(error)).toStdString();
+    throw core::OutputError(message);
 }
 
 [[noreturn]] void cannotWrite(const QString &name, int error)
@@ -68,6 +72,9 @@ Destination destinationOf(const QString &name)
     {
     };
     if (lstat(to.path.constData(), &status) != 0) {
+        // A name of the user's can be longer than the system takes, which says so.
+        if (errno == ENAMETOOLONG)
+            cannotCreate(name, errno);
         if (errno != ENOENT)
             cannotCreate(name);
     } else if (S_ISLNK(status.st_mode)) {

@@ -325,6 +325,10 @@ TEST_F(AtomicSaveTest, ANameOfTheLongestLengthIsWrittenAndReplaced)
                 << shown << ": no leftovers";
         QFile::remove(name);
     }
+    // One byte longer, the name is refused with the system's reason.
+    const QString tooLong = QString(252, u'y') + ".svg";
+    EXPECT_THROW_MSG(ui::saveFileAtomically(tooLong, "one"), core::OutputError,
+                     "Cannot create file " + tooLong.toStdString() + ": File name too long");
 }
 
 TEST_F(AtomicSaveTest, ANewFileHasTheUsualPermissionsAndAnOldOneKeepsItsOwn)
