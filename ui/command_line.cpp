@@ -485,8 +485,9 @@ int runBatch(std::istream &in, std::ostream &out, std::ostream &err, bool degree
             ++failed;
             err << where << boxMessage(error) << '\n';
         }
-        // A reader who gets no more blocks would wait for the rest of the worksheet in vain.
-        if (!out)
+        // A reader who gets no more blocks would wait for the rest of the worksheet in vain, and
+        // with no reports a failed line would pass unseen.
+        if (!out || !err)
             return kExitFailure;
     }
     return failed == 0 ? kExitSuccess : kExitFailure;

@@ -208,7 +208,7 @@ QString argumentProblem(const QStringList &arguments)
         return fault;
     if (!parser.positionalArguments().isEmpty()) {
         const QString first = parser.positionalArguments().constFirst();
-        if (isCommand(first))
+        if (isCommand(first) && !arguments.contains(QStringLiteral("--")))
             return QStringLiteral("a command comes first, before its options");
         return QStringLiteral("unexpected argument '%1'")
                 .arg(QString::fromStdString(core::isolatedText(first.toStdString())));
