@@ -24,9 +24,14 @@ void placeBeside(QWidget &window, const QWidget &mainWindow)
     const QScreen *screen = mainWindow.screen();
     if (!screen)
         return;
-    const QRect place =
-            ui::besidePlace(window.size(), mainWindow.frameGeometry(), screen->availableGeometry());
+    // The working window's frame will be as the main window's is.
+    const QRect frame = mainWindow.frameGeometry();
+    const QRect inside = mainWindow.geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    const QRect place = ui::besidePlace(window.size(), margins, frame, screen->availableGeometry());
     window.resize(place.size());
+    // A window is moved by its frame.
     window.move(place.topLeft());
 }
 

@@ -17,25 +17,29 @@
 
 namespace ui {
 
-QRect besidePlace(QSize wanted, const QRect &mainFrame, const QRect &available)
+QRect besidePlace(QSize wanted, const QMargins &frame, const QRect &mainFrame,
+                  const QRect &available)
 {
-    const QSize size = wanted.boundedTo(available.size());
+    const QSize margins(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize size = (wanted + margins).boundedTo(available.size());
     constexpr int kGap = 8;
-    const int top = std::clamp(mainFrame.top(), available.top(),
-                               available.top() + available.height() - size.height());
+    const int availableRight = available.left() + available.width();
+    const int availableBottom = available.top() + available.height();
     const int right = mainFrame.right() + 1 + kGap;
     const int left = mainFrame.left() - kGap - size.width();
     int x = 0;
-    if (right + size.width() <= available.left() + available.width())
+    int top = std::clamp(mainFrame.top(), available.top(), availableBottom - size.height());
+    if (right + size.width() <= availableRight) {
         x = right;
-    else if (left >= available.left())
+    } else if (left >= available.left()) {
         x = left;
-    else if (available.left() + available.width() - 1 - mainFrame.right()
-             >= mainFrame.left() - available.left())
-        x = available.left() + available.width() - size.width();
-    else
-        x = available.left();
-    return { QPoint(x, top), size };
+    } else {
+        const bool rightHasMore =
+                availableRight - 1 - mainFrame.right() >= mainFrame.left() - available.left();
+        x = rightHasMore ? availableRight - size.width() : available.left();
+        top = availableBottom - size.height();
+    }
+    return { QPoint(x, top), size - margins };
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/working.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -11,11 +12,13 @@ class QPushButton;
 
 namespace ui {
 
-// Where a working window of the wanted size goes, first shown, beside the main window's frame
-// on the available area: to its right, or else to its left, a small gap between; where neither
-// side has room, flush with the screen's edge on the side with more, over the main window's edge
-// rather than its tab row. It is never larger than the available area.
-QRect besidePlace(QSize wanted, const QRect &mainFrame, const QRect &available);
+// Where a working window of the wanted size goes, first shown, its frame (of these margins)
+// beside the main window's frame on the available area: to its right, or else to its left, a
+// small gap between; where neither side has room, in the bottom corner of the side with more,
+// over the main window's lower edge rather than its tab row. The frame never reaches beyond the
+// available area. Gives the top left corner of the frame and the size of the window inside it.
+QRect besidePlace(QSize wanted, const QMargins &frame, const QRect &mainFrame,
+                  const QRect &available);
 
 // A window beside the main one that shows a page's working as selectable text. It never
 // takes input of its own: the page rewrites it with setWorking after every change. "Copy" puts

@@ -18,43 +18,76 @@ namespace {
 
 using Page = TTabBook::WorkingPage;
 
-// First shown, a working window stands beside the main window where there is room, and else at
-// the screen's edge with more room; never beyond the screen, however large it was made.
+// First shown, a working window stands beside the main window where there is room, and else in
+// the bottom corner of the screen's side with more room; its frame never beyond the screen,
+// however large it was made.
 TEST(WorkingWindowPlace, IsBesideTheMainWindowAndOnTheScreen)
 {
     const QRect screen(0, 0, 1280, 1024);
+    const QMargins none;
+    const QMargins frame(1, 25, 1, 1); // a title bar and thin borders
     const struct
     {
         const char *name;
         QSize wanted;
+        QMargins frame;
         QRect mainFrame, available, place;
     } rows[] = {
-        { "Right", { 520, 560 }, { 100, 100, 620, 450 }, screen, { 728, 100, 520, 560 } },
-        { "Left", { 520, 560 }, { 700, 100, 560, 450 }, screen, { 172, 100, 520, 560 } },
+        { "Right", { 520, 560 }, none, { 100, 100, 620, 450 }, screen, { 728, 100, 520, 560 } },
+        { "Left", { 520, 560 }, none, { 700, 100, 560, 450 }, screen, { 172, 100, 520, 560 } },
         { "NeitherSideMoreRoomRight",
           { 520, 560 },
+          none,
           { 300, 0, 620, 450 },
           screen,
-          { 760, 0, 520, 560 } },
+          { 760, 464, 520, 560 } },
         { "NeitherSideMoreRoomLeft",
           { 520, 560 },
+          none,
           { 400, 0, 620, 450 },
           screen,
-          { 0, 0, 520, 560 } },
+          { 0, 464, 520, 560 } },
         { "LargerThanTheScreen",
           { 1040, 1120 },
+          none,
           { 0, 0, 1220, 816 },
           screen,
           { 240, 0, 1040, 1024 } },
         { "BelowAPanelAndAboveTheBottom",
           { 520, 560 },
+          none,
           { 100, 10, 620, 450 },
           { 0, 30, 1280, 994 },
           { 728, 30, 520, 560 } },
-        { "MainWindowLow", { 520, 560 }, { 100, 700, 620, 450 }, screen, { 728, 464, 520, 560 } },
+        { "MainWindowLow",
+          { 520, 560 },
+          none,
+          { 100, 700, 620, 450 },
+          screen,
+          { 728, 464, 520, 560 } },
+        // The frame counts: at its right the window inside is 2 pixels narrower than the room.
+        { "FramedRight",
+          { 520, 560 },
+          frame,
+          { 100, 100, 620, 450 },
+          screen,
+          { 728, 100, 520, 560 } },
+        { "FramedOnASmallScreen",
+          { 520, 560 },
+          frame,
+          { 0, 0, 700, 500 },
+          { 0, 0, 800, 600 },
+          { 278, 14, 520, 560 } },
+        { "FramedLargerThanTheScreen",
+          { 1040, 1120 },
+          frame,
+          { 0, 0, 1220, 816 },
+          screen,
+          { 238, 0, 1040, 998 } },
     };
     for (const auto &row : rows)
-        EXPECT_EQ(ui::besidePlace(row.wanted, row.mainFrame, row.available), row.place) << row.name;
+        EXPECT_EQ(ui::besidePlace(row.wanted, row.frame, row.mainFrame, row.available), row.place)
+                << row.name;
 }
 
 class WorkingWindows : public WindowFixture
