@@ -3,6 +3,7 @@
 #include "core/errors.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -137,6 +138,58 @@ bool Memo::keepsLinesShortDeleting(QKeyEvent *event) const
         cursor.movePosition(back ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
                             QTextCursor::KeepAnchor);
     return keepsLinesShort(QString(), cursor);
+}
+
+bool Memo::keepsLinesShortMoving(int position) const
+{
+    const QTextCursor selection = textCursor();
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    const QString moved = selection.selectedText();
+    // The lines the selection leaves joined, then those it joins where it lands.
+    if (!keepsLinesShort(QString(), selection))
+        return false;
+    QString text = document()->toRawText();
+    text.remove(start, end - start);
+    const qsizetype at = position > end ? position - (end - start) : position;
+    text.insert(at, moved);
+    qsizetype from = at;
+    while (from > 0 && !isLineBreak(text[from - 1]))
+        --from;
+    qsizetype line = 0;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (!isLineBreak(text[i])) {
+            if (++line > kLongestLine)
+                return false;
+        } else if (i >= at + moved.size()) {
+            break;
+        } else {
+            line = 0;
+        }
+    }
+    return true;
+}
+
+void Memo::dropEvent(QDropEvent *event)
+{
+    // A move within the memo takes the selection out before the moved text goes in, where
+    // insertFromMimeData could only refuse the second half of it.
+    const QTextCursor selection = textCursor();
+    const bool moving = event->dropAction() == Qt::MoveAction && selection.hasSelection()
+            && (event->source() == this || event->source() == viewport());
+    if (moving && !isReadOnly()) {
+        const int position = cursorForPosition(event->position().toPoint()).position();
+        const bool intoItself =
+                position >= selection.selectionStart() && position <= selection.selectionEnd();
+        if (!intoItself && !keepsLinesShortMoving(position)) {
+            event->ignore();
+            emit refused(QStringLiteral("Cannot move the text: a line of the memo holds at most %1 "
+                                        "characters")
+                                 .arg(kLongestLine));
+            return;
+        }
+    }
+    QPlainTextEdit::dropEvent(event);
 }
 
 void Memo::keyPressEvent(QKeyEvent *event)

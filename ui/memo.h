@@ -16,7 +16,8 @@ namespace ui {
 // and the window would not answer meanwhile. A paste or drop that would make a longer line, or
 // take the memo past its capacity, is refused whole and refused() says why; a typed character
 // or tab that would lengthen such a line, and a deletion or cut that would join two lines into
-// one, are refused with a beep.
+// one, are refused with a beep; a selection dragged within the memo to where it would make such
+// a line stays where it was, and refused() says why.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ signals:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -54,6 +56,9 @@ private:
     // Whether the deletion the key asks for (a character or word either way, the selection, a
     // cut) keeps the line it joins within kLongestLine.
     bool keepsLinesShortDeleting(QKeyEvent *event) const;
+    // Whether moving the selection to the position keeps every line it touches within
+    // kLongestLine: the selection taken out, and the moved text put in where it then lands.
+    bool keepsLinesShortMoving(int position) const;
 };
 
 } // namespace ui
