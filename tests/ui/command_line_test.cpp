@@ -358,8 +358,8 @@ TEST(TriangleCommandLine, BatchPassesOverWhatAnEditorLeaves)
     EXPECT_EQ(run.err.toStdString(), std::string(message, sizeof message - 1));
 }
 
-// The blocks' reader gone, a worksheet is read no further: endless input would otherwise keep
-// the command running with no one to read it.
+// The blocks' reader gone, or its reports lost, a worksheet is read no further: endless input
+// would otherwise keep the command running with no one to read it.
 TEST(TriangleCommandLine, BatchStopsWhenItsOutputFails)
 {
     struct FailingBuffer : std::streambuf
@@ -377,6 +377,16 @@ TEST(TriangleCommandLine, BatchStopsWhenItsOutputFails)
                                  in, out, err),
               ui::kExitFailure);
     EXPECT_GT(in.rdbuf()->in_avail(), static_cast<std::streamsize>(worksheet.size() / 2));
+
+    // Nor does it read on once its reports are lost: a failed line would pass unseen.
+    std::istringstream failingLines(std::string(1000, '\n').replace(0, 1, "x\n"));
+    std::ostringstream blocks;
+    std::ostream reports(&failing);
+    EXPECT_EQ(ui::runCommandLine({ QStringLiteral("figurama"), QStringLiteral("triangle"),
+                                   QStringLiteral("--batch") },
+                                 failingLines, blocks, reports),
+              ui::kExitFailure);
+    EXPECT_GT(failingLines.rdbuf()->in_avail(), 500);
 }
 
 // A line longer than the longest a worksheet takes is reported and passed over as it is read; a
@@ -841,6 +851,7 @@ TEST(Program, WrongArgumentsAreRefusedAndShownAsText)
           "figurama: --sides is given more than once\n" },
         { { "--scale", "2", "triangle", "a=3" },
           "figurama: a command comes first, before its options\n" },
+        { { "--", "triangle", "a=3" }, "figurama: unexpected argument 'triangle'\n" },
         { { "--scale", "\u202E2" },
           "figurama: --scale takes a factor from 1 to 4, not '\u2068\u202E2\u2069'\n" },
     };
