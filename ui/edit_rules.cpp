@@ -72,6 +72,12 @@ bool shows(const QObject *object)
 
 bool windowHasShortcut(const QWidget *control, const QKeyEvent *event)
 {
+    // A key typed into the text (a digit, a letter, an arrow) is never one of the window's, and
+    // every keystroke asks: the window's children are looked through only for a key that can be.
+    const bool function = event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F35;
+    if (!function
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
     const QKeySequence key(event->keyCombination());
     const QWidget *window = control->window();
     for (const QAction *action : window->findChildren<QAction *>()) {

@@ -25,7 +25,8 @@ QString spinTextOnLeaving(const QString &text, int minimum, int maximum);
 bool leavesForAnotherControl(const QFocusEvent *event);
 
 // Whether the window of the control has a shortcut that answers the key now: an enabled action
-// or shortcut of the window (not one of a single widget) on a widget that shows.
+// or shortcut of the window (not one of a single widget) on a widget that shows. Only a key
+// with Ctrl, Alt or Meta, or a function key, can be one.
 bool windowHasShortcut(const QWidget *control, const QKeyEvent *event);
 // For an edit's event handler, first: whether the event is the shortcut override of a key that
 // the window has a shortcut for, which it then leaves unaccepted, so that the key goes to the
