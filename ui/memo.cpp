@@ -140,34 +140,41 @@ bool Memo::keepsLinesShortDeleting(QKeyEvent *event) const
     return keepsLinesShort(QString(), cursor);
 }
 
-bool Memo::keepsLinesShortMoving(int position) const
+namespace {
+
+// Whether every line of the text from the one that holds from to the one that holds to keeps
+// within longest characters.
+bool linesWithin(const QString &text, qsizetype from, qsizetype to, qsizetype longest)
 {
-    const QTextCursor selection = textCursor();
-    const int start = selection.selectionStart();
-    const int end = selection.selectionEnd();
-    const QString moved = selection.selectedText();
-    // The lines the selection leaves joined, then those it joins where it lands.
-    if (!keepsLinesShort(QString(), selection))
-        return false;
-    QString text = document()->toRawText();
-    text.remove(start, end - start);
-    const qsizetype at = position > end ? position - (end - start) : position;
-    text.insert(at, moved);
-    qsizetype from = at;
     while (from > 0 && !isLineBreak(text[from - 1]))
         --from;
     qsizetype line = 0;
     for (qsizetype i = from; i < text.size(); ++i) {
         if (!isLineBreak(text[i])) {
-            if (++line > kLongestLine)
+            if (++line > longest)
                 return false;
-        } else if (i >= at + moved.size()) {
+        } else if (i >= to) {
             break;
         } else {
             line = 0;
         }
     }
     return true;
+}
+
+} // namespace
+
+bool moveKeepsLinesShort(QString text, qsizetype start, qsizetype end, qsizetype position,
+                         qsizetype longest)
+{
+    const QString moved = text.mid(start, end - start);
+    text.remove(start, end - start);
+    const qsizetype at = position > end ? position - moved.size() : position;
+    text.insert(at, moved);
+    // Where the text was taken out, as it stands after the move.
+    const qsizetype out = at <= start ? start + moved.size() : start;
+    return linesWithin(text, out, out, longest)
+            && linesWithin(text, at, at + moved.size(), longest);
 }
 
 void Memo::dropEvent(QDropEvent *event)
@@ -181,7 +188,9 @@ void Memo::dropEvent(QDropEvent *event)
         const int position = cursorForPosition(event->position().toPoint()).position();
         const bool intoItself =
                 position >= selection.selectionStart() && position <= selection.selectionEnd();
-        if (!intoItself && !keepsLinesShortMoving(position)) {
+        if (!intoItself
+            && !moveKeepsLinesShort(document()->toRawText(), selection.selectionStart(),
+                                    selection.selectionEnd(), position, kLongestLine)) {
             event->ignore();
             emit refused(QStringLiteral("Cannot move the text: a line of the memo holds at most %1 "
                                         "characters")

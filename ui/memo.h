@@ -7,6 +7,12 @@ class QTextCursor;
 
 namespace ui {
 
+// Whether moving the characters from start to end of the text (a memo's raw text, its lines
+// ended by U+2029 or U+2028) to the position, as a drag within the memo does, keeps every line it
+// touches within longest characters: the line it is taken out of, and those it lands in.
+bool moveKeepsLinesShort(QString text, qsizetype start, qsizetype end, qsizetype position,
+                         qsizetype longest);
+
 // The results memo: plain text with lines that wrap at its width and a vertical scroll bar.
 // Its text is a sequence of lines separated by CR LF; the program only ever appends whole
 // lines at its end, and the user may edit it freely.
@@ -56,9 +62,6 @@ private:
     // Whether the deletion the key asks for (a character or word either way, the selection, a
     // cut) keeps the line it joins within kLongestLine.
     bool keepsLinesShortDeleting(QKeyEvent *event) const;
-    // Whether moving the selection to the position keeps every line it touches within
-    // kLongestLine: the selection taken out, and the moved text put in where it then lands.
-    bool keepsLinesShortMoving(int position) const;
 };
 
 } // namespace ui

@@ -227,6 +227,37 @@ TEST_F(MemoTest, NoKeyJoinsLinesIntoOneTooLong)
     EXPECT_TRUE(messages.boxes.empty());
 }
 
+// A drag within the memo takes its text out and puts it in where it is dropped, and neither may
+// leave a line longer than the longest: the line it left, joined where a line break was taken
+// out, and the line it lands in.
+TEST(MemoMove, KeepsTheLinesItLeavesAndTheLinesItJoinsShort)
+{
+    const QChar P = QChar::ParagraphSeparator;
+    const struct
+    {
+        const char *name;
+        QString text;
+        qsizetype start, end, position, longest;
+        bool keeps;
+    } rows[] = {
+        // As a user drags the end of one long line and its break into the next one.
+        { "BreakIntoTheNextLine", QString(8, u'A') + P + QString(8, u'B'), 7, 9, 13, 10, false },
+        { "ShortLines", QStringLiteral("ab") + P + QStringLiteral("cd"), 1, 2, 5, 10, true },
+        { "BreakTakenOut", QString(6, u'A') + P + QString(6, u'B') + P + u'C', 6, 7, 15, 10,
+          false },
+        { "BreakTakenOutRoomEnough", QString(4, u'A') + P + QString(4, u'B') + P + u'C', 4, 5, 11,
+          10, true },
+        { "IntoAnEarlierLine", u'x' + QString(P) + QString(9, u'A') + P + QString(5, u'B'), 12, 17,
+          2, 10, false },
+        { "IntoAnEarlierLineRoomEnough",
+          u'x' + QString(P) + QString(9, u'A') + P + QString(5, u'B'), 12, 17, 2, 20, true },
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(ui::moveKeepsLinesShort(row.text, row.start, row.end, row.position, row.longest),
+                  row.keeps)
+                << row.name;
+}
+
 TEST_F(MemoTest, AnAppendOfALineTooLongAppendsNone)
 {
     window.Memo1->appendLines({ "one" });
