@@ -1,7 +1,6 @@
 #include "command_line.h"
 
 #include "core/errors.h"
-#include "core/isolated_text.h"
 #include "core/number_text.h"
 #include "core/working.h"
 #include "polygon/polygon_values.h"
@@ -15,6 +14,7 @@
 #include "triangle/figure.h"
 #include "ui/edit_rules.h"
 #include "ui/figure_export.h"
+#include "ui/isolated_text.h"
 #include "ui/on_exit.h"
 #include "ui/paint_box.h"
 #include "ui/standard_streams.h"
@@ -29,13 +29,13 @@
 
 #include <array>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -112,13 +112,6 @@ std::string helpText(const QCommandLineParser &parser, const QString &command = 
     return utf8(text);
 }
 
-// A user's text inside a message, set apart where it holds direction controls, so that it
-// cannot turn the message around it.
-QString shown(const QString &text)
-{
-    return QString::fromStdString(core::isolatedText(text.toStdString()));
-}
-
 // A text as an edit holds it once typed: one line of whole characters. A value holding what no
 // edit holds (a line end, a NUL) is refused rather than cut there, which would change it unseen.
 QString asTyped(const QString &text)
@@ -129,7 +122,7 @@ QString asTyped(const QString &text)
     if (kept != text)
         throw UsageError{ QStringLiteral("'%1' holds a line end or a NUL character, which no "
                                          "edit holds")
-                                  .arg(shown(text)) };
+                                  .arg(isolatedText(text)) };
     return kept;
 }
 
@@ -143,11 +136,11 @@ QString argumentsFault(const QCommandLineParser &parser, bool parsed)
     if (!parsed) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.size() == 1)
-            return QStringLiteral("Unknown option '%1'.").arg(shown(unknown.constFirst()));
+            return QStringLiteral("Unknown option '%1'.").arg(isolatedText(unknown.constFirst()));
         if (!unknown.isEmpty()) {
             QStringList names;
             for (const QString &name : unknown)
-                names << shown(name);
+                names << isolatedText(name);
             return QStringLiteral("Unknown options: %1.").arg(names.join(QStringLiteral(", ")));
         }
         return parser.errorText();
@@ -195,7 +188,7 @@ std::optional<FigureRequest> figureRequest(const QCommandLineParser &parser)
     if (!format)
         throw UsageError{ QStringLiteral("cannot tell the format of '%1': name the figure .svg, "
                                          ".pdf, .png or .tex")
-                                  .arg(shown(request.path)) };
+                                  .arg(isolatedText(request.path)) };
     // Written over the file the standard output goes to, the figure would leave the blocks in a
     // file no longer there.
     struct stat figureFile = {};
@@ -205,7 +198,7 @@ std::optional<FigureRequest> figureRequest(const QCommandLineParser &parser)
         && figureFile.st_dev == output.st_dev && figureFile.st_ino == output.st_ino)
         throw UsageError{ QStringLiteral("'%1' is the file the standard output goes to: name "
                                          "another file for the figure")
-                                  .arg(shown(request.path)) };
+                                  .arg(isolatedText(request.path)) };
     if (parser.isSet(kPngScale)) {
         const QString scale = parser.value(kPngScale);
         if (*format != FigureFormat::Png)
@@ -213,7 +206,7 @@ std::optional<FigureRequest> figureRequest(const QCommandLineParser &parser)
         if (scale != QStringLiteral("1") && scale != QStringLiteral("2")
             && scale != QStringLiteral("4"))
             throw UsageError{
-                QStringLiteral("--scale takes 1, 2 or 4, not '%1'").arg(shown(scale))
+                QStringLiteral("--scale takes 1, 2 or 4, not '%1'").arg(isolatedText(scale))
             };
         request.pngScale = scale.toInt();
     }
@@ -301,7 +294,7 @@ void addValue(TriangleRequest &request, const QString &argument, std::array<bool
     }
     throw UsageError{ QStringLiteral("'%1' is no value: give a side or an angle as a=3, b=4, "
                                      "c=5, A=0.5, B=1, C=1.2")
-                              .arg(shown(argument)) };
+                              .arg(isolatedText(argument)) };
 }
 
 TriangleRequest triangleRequest(const QStringList &values, bool degrees, bool secondSolution,
@@ -398,7 +391,9 @@ TriangleRequest lineRequest(const QString &line, bool degrees, bool secondSoluti
         } else if (word == QStringLiteral("--working")) {
             working = true;
         } else if (word.startsWith(u'-')) {
-            throw UsageError{ QStringLiteral("unknown option '%1' in a line").arg(shown(word)) };
+            throw UsageError{
+                QStringLiteral("unknown option '%1' in a line").arg(isolatedText(word))
+            };
         } else {
             values << word;
         }
@@ -581,7 +576,7 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
     if (!parser.positionalArguments().isEmpty())
         return usage(err,
                      QStringLiteral("unexpected argument '%1'")
-                             .arg(shown(parser.positionalArguments().constFirst())),
+                             .arg(isolatedText(parser.positionalArguments().constFirst())),
                      kPolygon);
 
     // The count as its spin edit holds it once left, the length as its edit holds it.
@@ -596,7 +591,7 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
             throw UsageError{ QStringLiteral("the length takes at most %1 characters, as its "
                                              "edit does: '%2'")
                                       .arg(kSideLengthCharacters)
-                                      .arg(shown(typedLength)) };
+                                      .arg(isolatedText(typedLength)) };
         figure = figureRequest(parser);
     } catch (const UsageError &error) {
         return usage(err, error.message, kPolygon);
@@ -665,7 +660,7 @@ int runTriple(const QStringList &arguments, std::ostream &out, std::ostream &err
     if (!parser.positionalArguments().isEmpty())
         return usage(err,
                      QStringLiteral("unexpected argument '%1'")
-                             .arg(shown(parser.positionalArguments().constFirst())),
+                             .arg(isolatedText(parser.positionalArguments().constFirst())),
                      kTriple);
     // Each generator as its spin edit holds it once left.
     std::string uText;
@@ -814,7 +809,7 @@ int runCommandLine(const QStringList &arguments, std::istream &in, std::ostream 
         return usage(err,
                      QStringLiteral("unknown command '%1': the commands are triangle, "
                                     "polygon and triple")
-                             .arg(shown(command)));
+                             .arg(isolatedText(command)));
     return usage(err, QStringLiteral("a command comes first, before its options"));
 }
 
@@ -849,8 +844,9 @@ int runProgram(int argc, char **argv)
     // replaced: a figure would then be written under another name than the one given.
     for (int i = 1; i < argc; ++i) {
         if (arguments[i].toLocal8Bit() != QByteArray(argv[i]))
-            return usage(standardError(),
-                         QStringLiteral("'%1' is no valid UTF-8 text").arg(shown(arguments[i])));
+            return usage(
+                    standardError(),
+                    QStringLiteral("'%1' is no valid UTF-8 text").arg(isolatedText(arguments[i])));
     }
     int status = runCommandLine(arguments, standardInput(), standardOutput(), standardError());
     status = failedStream(status, "read the input", standardInputFailure());

@@ -3,7 +3,7 @@
 
 #include "export_module.h"
 
-#include "core/isolated_text.h"
+#include "ui/isolated_text.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -93,10 +93,9 @@ QMessageBox::StandardButton askAboutFile(QPrintDialog &dialog, QMessageBox::Icon
                                          QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton)
 {
-    // The name set apart, so that a direction control in it cannot turn the message around.
-    const QString name = QString::fromStdString(core::isolatedText(file.toStdString()));
     QMessageBox box(icon, dialog.windowTitle(),
-                    QCoreApplication::translate("QPrintDialog", text).arg(name), buttons, &dialog);
+                    QCoreApplication::translate("QPrintDialog", text).arg(ui::isolatedText(file)),
+                    buttons, &dialog);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     box.exec();

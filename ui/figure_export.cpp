@@ -1,10 +1,10 @@
 #include "figure_export.h"
 
 #include "core/errors.h"
-#include "core/isolated_text.h"
 #include "core/figure_tikz.h"
 #include "ui/export_loader.h"
 #include "ui/figure_painter.h"
+#include "ui/isolated_text.h"
 #include "ui/output_files.h"
 
 #include <QBuffer>
@@ -19,15 +19,10 @@ namespace ui {
 
 namespace {
 
-// The path the user chose, set apart so that it cannot turn the message around it.
-QString shownPath(const QString &path)
-{
-    return QString::fromStdString(core::isolatedText(path.toStdString()));
-}
-
 [[noreturn]] void cannotWrite(const QString &path, const QString &reason)
 {
-    throw core::OutputError(("Cannot write file " + shownPath(path) + ": " + reason).toStdString());
+    throw core::OutputError(
+            ("Cannot write file " + isolatedText(path) + ": " + reason).toStdString());
 }
 
 // The SVG comes from the export module, which failure names when it cannot be opened.
@@ -140,7 +135,7 @@ void writeFigure(const core::Figure &figure, const QString &path, int pngScale)
     QByteArray bytes;
     switch (*format) {
     case FigureFormat::Svg:
-        bytes = svgOf(figure, "Cannot write file " + shownPath(path));
+        bytes = svgOf(figure, "Cannot write file " + isolatedText(path));
         break;
     case FigureFormat::Pdf:
         bytes = figurePdf(figure);
@@ -148,7 +143,7 @@ void writeFigure(const core::Figure &figure, const QString &path, int pngScale)
     case FigureFormat::Png:
         if (pngScale != 1 && pngScale != 2 && pngScale != 4)
             cannotWrite(path, QStringLiteral("PNG scale must be 1, 2 or 4"));
-        bytes = pngOf(figure, pngScale, "Cannot write file " + shownPath(path));
+        bytes = pngOf(figure, pngScale, "Cannot write file " + isolatedText(path));
         break;
     case FigureFormat::Tikz:
         bytes = QByteArray::fromStdString(core::tikzPicture(figure));

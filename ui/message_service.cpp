@@ -1,6 +1,6 @@
 #include "message_service.h"
 
-#include "core/isolated_text.h"
+#include "ui/isolated_text.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -89,10 +89,10 @@ void MessageService::showInformation(QWidget *parent, const QString &message)
 bool MessageService::askToReplace(QWidget *parent, const QString &caption, const QString &fileName)
 {
     // The name set apart, so that direction controls in it cannot turn the question around.
-    const QString name = QString::fromStdString(core::isolatedText(fileName.toStdString()));
     return ask(parent,
                { QMessageBox::Warning, caption,
-                 name + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                 isolatedText(fileName)
+                         + QStringLiteral(" already exists.\nDo you want to replace it?"),
                  QString() });
 }
 

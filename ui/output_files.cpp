@@ -27,8 +27,7 @@ namespace ui {
 namespace {
 
 // A name may come from the user (an exported figure's): set apart, it cannot turn the message
-// around it.
-// The reason (an errno value) is given where the system's says more than the message.
+// around it. The reason (an errno value) is given where the system's says more than the message.
 [[noreturn]] void cannotCreate(const QString &name, int error = 0)
 {
     std::string message = "Cannot create file " + core::isolatedText(name.toStdString());

@@ -1,9 +1,9 @@
 #include "start_up.h"
 
-#include "core/isolated_text.h"
 #include "core/number_text.h"
-#include "ui/command_line.h"
 #include "ui/accessibility.h"
+#include "ui/command_line.h"
+#include "ui/isolated_text.h"
 #include "ui/standard_streams.h"
 #include "ui/tab_book.h"
 #include "ui/window_icon.h"
@@ -155,9 +155,8 @@ ScaleRequest requestedScale(const QStringList &arguments)
         bool number = false;
         const double scale = value.toDouble(&number);
         if (!number || !(scale >= kSmallestScale && scale <= kLargestScale)) {
-            request.problem =
-                    QStringLiteral("--scale takes a factor from 1 to 4, not '%1'")
-                            .arg(QString::fromStdString(core::isolatedText(value.toStdString())));
+            request.problem = QStringLiteral("--scale takes a factor from 1 to 4, not '%1'")
+                                      .arg(isolatedText(value));
             return request;
         }
         request.scale = scale;
@@ -210,8 +209,7 @@ QString argumentProblem(const QStringList &arguments)
         const QString first = parser.positionalArguments().constFirst();
         if (isCommand(first) && !arguments.contains(QStringLiteral("--")))
             return QStringLiteral("a command comes first, before its options");
-        return QStringLiteral("unexpected argument '%1'")
-                .arg(QString::fromStdString(core::isolatedText(first.toStdString())));
+        return QStringLiteral("unexpected argument '%1'").arg(isolatedText(first));
     }
     return {};
 }
