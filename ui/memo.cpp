@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 
 #include <utility>
@@ -20,6 +21,9 @@ bool isLineBreak(QChar c)
 {
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
+
+// The offer the plain text edit takes in place of the text when it is listed first.
+constexpr const char *kMarkdownFormat = "text/markdown";
 
 // Every character that ends a line of a text typed or pasted.
 bool endsALine(QChar c)
@@ -99,27 +103,50 @@ bool Memo::keepsLinesShort(const QString &inserted, const QTextCursor &cursor) c
     return line + (rest < 0 ? after.size() : rest) <= kLongestLine;
 }
 
+bool Memo::takesPaste(const QString &inserted)
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept =
+            document()->characterCount() - (cursor.selectionEnd() - cursor.selectionStart());
+    if (kept + inserted.size() > kCapacity) {
+        emit refused(QStringLiteral("Cannot paste: the memo holds at most %1 characters")
+                             .arg(kCapacity));
+        return false;
+    }
+    if (!keepsLinesShort(inserted)) {
+        emit refused(QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters")
+                             .arg(kLongestLine));
+        return false;
+    }
+    return true;
+}
+
 void Memo::insertFromMimeData(const QMimeData *source)
 {
-    // Checked before anything is laid out: the text as the memo would insert it.
-    if (source && source->hasText()) {
-        const QString text = source->text();
-        const QTextCursor cursor = textCursor();
-        const qsizetype kept =
-                document()->characterCount() - (cursor.selectionEnd() - cursor.selectionStart());
-        if (kept + text.size() > kCapacity) {
-            emit refused(QStringLiteral("Cannot paste: the memo holds at most %1 characters")
-                                 .arg(kCapacity));
-            return;
-        }
-        if (!keepsLinesShort(text)) {
-            emit refused(
-                    QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters")
-                            .arg(kLongestLine));
-            return;
-        }
+    if (!source || !(textInteractionFlags() & Qt::TextEditable)) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    // What the plain text edit would insert, read from the offer once, checked before anything
+    // is laid out and then inserted as checked: a markdown offer listed first, else the text in
+    // any of its formats (text() also reads "text/plain;charset=utf-8" and links, of which
+    // hasText() may tell nothing).
+    QTextDocumentFragment fragment;
+    if (source->formats().value(0) == QLatin1String(kMarkdownFormat)) {
+        fragment = QTextDocumentFragment::fromMarkdown(
+                QString::fromUtf8(source->data(QLatin1String(kMarkdownFormat))));
+        if (!takesPaste(fragment.toRawText()))
+            return;
+    } else {
+        const QString text = source->text();
+        if (text.isNull() || !takesPaste(text))
+            return;
+        fragment = QTextDocumentFragment::fromPlainText(text);
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertFragment(fragment);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 bool Memo::keepsLinesShortDeleting(QKeyEvent *event) const

@@ -55,6 +55,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Whether the text pasted or dropped in place of the selection fits the memo; when it does
+    // not, refused() says why.
+    bool takesPaste(const QString &inserted);
     // Whether the text typed or pasted in place of the selection keeps every line it touches
     // within kLongestLine.
     bool keepsLinesShort(const QString &inserted) const;

@@ -10,10 +10,14 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBlock>
 
+#include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,29 @@ QString asSaved(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     text.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
     return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+// The formats of a paste as another program offers them, in its order.
+using Offer = std::vector<std::pair<QString, QByteArray>>;
+
+QMimeData *mimeData(const Offer &offer)
+{
+    auto *data = new QMimeData;
+    for (const auto &[format, bytes] : offer)
+        data->setData(format, bytes);
+    return data;
+}
+
+// What a plain text edit makes of the offer pasted into it, as the memo saves it.
+QString plainEditsPaste(const Offer &offer)
+{
+    struct PlainEdit : QPlainTextEdit
+    {
+        using QPlainTextEdit::insertFromMimeData;
+    } edit;
+    const std::unique_ptr<QMimeData> data(mimeData(offer));
+    edit.insertFromMimeData(data.get());
+    return asSaved(edit.document()->toRawText());
 }
 
 class MemoTest : public WindowFixture
@@ -62,6 +89,18 @@ protected:
     void paste(const QString &text)
     {
         QApplication::clipboard()->setText(text);
+        pasteFromClipboard();
+    }
+
+    // Ctrl+V with an offer of these formats, in this order, on the clipboard.
+    void paste(const Offer &offer)
+    {
+        QApplication::clipboard()->setMimeData(mimeData(offer));
+        pasteFromClipboard();
+    }
+
+    void pasteFromClipboard()
+    {
         QTest::keyClick(window.Memo1, Qt::Key_V, Qt::ControlModifier);
         window.Memo1->viewport()->repaint();
         settle();
@@ -143,6 +182,48 @@ INSTANTIATE_TEST_SUITE_P(
                                    letters(10) + QChar(QChar::LineSeparator) + letters(20), true }),
         [](const testing::TestParamInfo<PasteCase> &info) { return info.param.name; });
 
+// A paste is checked on what the memo inserts from the offer, whichever of its formats that
+// comes from: the text under another name than "text/plain", or markdown listed first, whatever
+// the plain text beside it. What fits goes in as a plain text edit would take it.
+TEST_F(MemoTest, APasteIsCheckedOnTheFormatItIsInsertedFrom)
+{
+    const QByteArray tooLong(20000, 'q');
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    const QString plain = QStringLiteral("text/plain"), markdown = QStringLiteral("text/markdown");
+    const struct
+    {
+        const char *name;
+        Offer offer;
+        bool taken;
+    } cases[] = {
+        { "Utf8Only", { { utf8, tooLong } }, false },
+        { "Utf8OnlyFits", { { utf8, "caf\xc3\xa9\nand more" } }, true },
+        { "Utf8BesidePlain", { { plain, "short" }, { utf8, tooLong } }, false },
+        { "MarkdownFirst", { { markdown, tooLong }, { plain, "short" } }, false },
+        { "MarkdownFirstFits",
+          { { markdown, "# Head\n\n*em* text\n\n1. one\n2. two" }, { plain, "x" } },
+          true },
+        { "MarkdownAfterPlain", { { plain, "short" }, { markdown, tooLong } }, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        holdText(QStringLiteral("before\n|after"));
+        messages.boxes.clear();
+        paste(c.offer);
+        if (c.taken) {
+            EXPECT_TRUE(messages.boxes.empty());
+            EXPECT_EQ(window.Memo1->text(),
+                      QStringLiteral("before\r\n") + plainEditsPaste(c.offer)
+                              + QStringLiteral("after"));
+        } else {
+            EXPECT_EQ(window.Memo1->text(), QStringLiteral("before\r\nafter"));
+            EXPECT_EQ(messages.boxes.size(), 1u);
+            EXPECT_TRUE(!messages.boxes.empty() && messages.boxes[0].text == kTooLong);
+        }
+        EXPECT_LE(longestLine(), kLongest);
+    }
+}
+
 TEST_F(MemoTest, APasteOverASelectionCountsWithoutIt)
 {
     holdText(letters(kLongest) + u'|');
@@ -168,6 +249,11 @@ TEST_F(MemoTest, APastePastTheCapacityIsRefusedWhole)
     EXPECT_EQ(messages.boxes[0].text,
               QStringLiteral("Cannot paste: the memo holds at most %1 characters.")
                       .arg(ui::Memo::kCapacity));
+    // The same text offered only as UTF-8.
+    paste(Offer{ { QStringLiteral("text/plain;charset=utf-8"),
+                   QString(200, u'y').replace(u'y', QStringLiteral("a\n")).toUtf8() } });
+    EXPECT_EQ(window.Memo1->document()->characterCount(), before);
+    EXPECT_EQ(messages.boxes.size(), 2u);
     paste(QStringLiteral("a\nb"));
     EXPECT_TRUE(window.Memo1->text().endsWith(QStringLiteral("a\r\nb")));
 }
