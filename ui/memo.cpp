@@ -31,6 +31,36 @@ bool endsALine(QChar c)
     return c == u'\n' || c == u'\r' || isLineBreak(c);
 }
 
+// The text with each line separator a paragraph separator, which the memo inserts as a
+// paragraph break.
+QString withParagraphBreaks(QString text)
+{
+    return text.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+}
+
+// A markdown offer as the plain text edit reads it, with each hard line break (a line separator
+// within a paragraph) a paragraph break of its own.
+QTextDocumentFragment markdownFragment(const QByteArray &markdown)
+{
+    const QTextDocumentFragment fragment =
+            QTextDocumentFragment::fromMarkdown(QString::fromUtf8(markdown));
+    if (!fragment.toRawText().contains(QChar::LineSeparator))
+        return fragment;
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertFragment(fragment);
+    // From the end, so that the positions of the separators still to replace stay as they are.
+    const QString raw = document.toRawText();
+    for (qsizetype at = raw.size(); at-- > 0;) {
+        if (raw[at] != QChar::LineSeparator)
+            continue;
+        cursor.setPosition(int(at));
+        cursor.setPosition(int(at) + 1, QTextCursor::KeepAnchor);
+        cursor.insertBlock();
+    }
+    return QTextDocumentFragment(&document);
+}
+
 } // namespace
 
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
@@ -77,7 +107,7 @@ void Memo::appendLines(const QStringList &lines)
         appended += atLineStart ? line + u'\n' : u'\n' + line;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(appended);
+    cursor.insertText(withParagraphBreaks(appended));
 }
 
 bool Memo::keepsLinesShort(const QString &inserted) const
@@ -87,11 +117,11 @@ bool Memo::keepsLinesShort(const QString &inserted) const
 
 bool Memo::keepsLinesShort(const QString &inserted, const QTextCursor &cursor) const
 {
+    // A line is a paragraph of the document, which is laid out whole on every change to it.
     const QTextBlock first = document()->findBlock(cursor.selectionStart());
     const QTextBlock last = document()->findBlock(cursor.selectionEnd());
-    const QString before = first.text().left(cursor.selectionStart() - first.position());
-    const QString after = last.text().mid(cursor.selectionEnd() - last.position());
-    qsizetype line = before.size() - (before.lastIndexOf(QChar::LineSeparator) + 1);
+    const qsizetype after = last.position() + last.length() - 1 - cursor.selectionEnd();
+    qsizetype line = cursor.selectionStart() - first.position();
     for (const QChar c : inserted) {
         if (!endsALine(c)) {
             ++line;
@@ -99,8 +129,7 @@ bool Memo::keepsLinesShort(const QString &inserted, const QTextCursor &cursor) c
             return false;
         }
     }
-    const qsizetype rest = after.indexOf(QChar::LineSeparator);
-    return line + (rest < 0 ? after.size() : rest) <= kLongestLine;
+    return line + after <= kLongestLine;
 }
 
 bool Memo::takesPaste(const QString &inserted)
@@ -130,16 +159,19 @@ void Memo::insertFromMimeData(const QMimeData *source)
     // What the plain text edit would insert, read from the offer once, checked before anything
     // is laid out and then inserted as checked: a markdown offer listed first, else the text in
     // any of its formats (text() also reads "text/plain;charset=utf-8" and links, of which
-    // hasText() may tell nothing).
+    // hasText() may tell nothing). A line separator goes in as a paragraph break, as the file
+    // writes both.
     QTextDocumentFragment fragment;
     if (source->formats().value(0) == QLatin1String(kMarkdownFormat)) {
-        fragment = QTextDocumentFragment::fromMarkdown(
-                QString::fromUtf8(source->data(QLatin1String(kMarkdownFormat))));
+        fragment = markdownFragment(source->data(QLatin1String(kMarkdownFormat)));
         if (!takesPaste(fragment.toRawText()))
             return;
     } else {
-        const QString text = source->text();
-        if (text.isNull() || !takesPaste(text))
+        const QString offered = source->text();
+        if (offered.isNull())
+            return;
+        const QString text = withParagraphBreaks(offered);
+        if (!takesPaste(text))
             return;
         fragment = QTextDocumentFragment::fromPlainText(text);
     }
@@ -239,7 +271,23 @@ void Memo::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    // A line break within a paragraph (Shift+Enter, or the line separator typed) goes in as a
+    // paragraph break: the document's paragraphs are the lines, each laid out on its own.
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        passKey(event, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    } else if (typed.contains(QChar::LineSeparator)) {
+        passKey(event, event->key(), event->modifiers(), withParagraphBreaks(typed));
+    } else {
+        QPlainTextEdit::keyPressEvent(event);
+    }
+}
+
+void Memo::passKey(QKeyEvent *event, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QKeyEvent passed(event->type(), key, modifiers, text, event->isAutoRepeat(),
+                     quint16(event->count()));
+    QPlainTextEdit::keyPressEvent(&passed);
+    event->setAccepted(passed.isAccepted());
 }
 
 } // namespace ui

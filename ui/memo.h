@@ -24,6 +24,10 @@ bool moveKeepsLinesShort(QString text, qsizetype start, qsizetype end, qsizetype
 // or tab that would lengthen such a line, and a deletion or cut that would join two lines into
 // one, are refused with a beep; a selection dragged within the memo to where it would make such
 // a line stays where it was, and refused() says why.
+//
+// A line is a paragraph of the document: a line separator (U+2028, as Shift+Enter types it),
+// pasted, dropped, typed or appended, goes in as a paragraph break, as the saved text has a CR LF
+// for either.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -62,6 +66,8 @@ private:
     // within kLongestLine.
     bool keepsLinesShort(const QString &inserted) const;
     bool keepsLinesShort(const QString &inserted, const QTextCursor &cursor) const;
+    // The key as if it were this one, typing this text.
+    void passKey(QKeyEvent *event, int key, Qt::KeyboardModifiers modifiers, const QString &text);
     // Whether the deletion the key asks for (a character or word either way, the selection, a
     // cut) keeps the line it joins within kLongestLine.
     bool keepsLinesShortDeleting(QKeyEvent *event) const;

@@ -9,11 +9,13 @@
 #include "window_fixture.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBlock>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <utility>
@@ -106,12 +108,12 @@ protected:
         settle();
     }
 
+    // The longest paragraph of the memo's document, which is laid out whole on any change.
     qsizetype longestLine() const
     {
         qsizetype longest = 0;
         for (QTextBlock b = window.Memo1->document()->begin(); b.isValid(); b = b.next())
-            for (const QString &line : b.text().split(QChar::LineSeparator))
-                longest = std::max(longest, line.size());
+            longest = std::max(longest, qsizetype(b.length() - 1));
         return longest;
     }
 };
@@ -163,23 +165,28 @@ TEST_P(PasteTest, TakesWhatFitsAndRefusesTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, PasteTest,
-        testing::Values(PasteCase{ "ExactlyTheLongestLine", "|", letters(kLongest), true },
-                        PasteCase{ "OneMore", "|", letters(kLongest + 1), false },
-                        PasteCase{ "JoinedToTheTextBefore", letters(kLongest - 10) + u'|',
-                                   letters(11), false },
-                        PasteCase{ "JoinedToTheTextAfter", u'|' + letters(kLongest - 10),
-                                   letters(11), false },
-                        PasteCase{ "FirstLineJoinsTheTextBefore", letters(kLongest - 10) + u'|',
-                                   letters(11) + u'\n' + letters(5), false },
-                        PasteCase{ "LastLineJoinsTheTextAfter", u'|' + letters(kLongest - 10),
-                                   letters(5) + QStringLiteral("\r\n") + letters(11), false },
-                        PasteCase{ "BrokenLinesAroundTheCursor", letters(kLongest - 10) + u'|',
-                                   letters(10) + u'\n' + letters(kLongest) + u'\n', true },
-                        PasteCase{ "ManyShortLines", "|",
-                                   QString(300000 / 50, u'x').replace(u'x', letters(49) + u'\n'),
-                                   true },
-                        PasteCase{ "ALineSeparatorBreaksALineToo", letters(kLongest - 10) + u'|',
-                                   letters(10) + QChar(QChar::LineSeparator) + letters(20), true }),
+        testing::Values(
+                PasteCase{ "ExactlyTheLongestLine", "|", letters(kLongest), true },
+                PasteCase{ "OneMore", "|", letters(kLongest + 1), false },
+                PasteCase{ "JoinedToTheTextBefore", letters(kLongest - 10) + u'|', letters(11),
+                           false },
+                PasteCase{ "JoinedToTheTextAfter", u'|' + letters(kLongest - 10), letters(11),
+                           false },
+                PasteCase{ "FirstLineJoinsTheTextBefore", letters(kLongest - 10) + u'|',
+                           letters(11) + u'\n' + letters(5), false },
+                PasteCase{ "LastLineJoinsTheTextAfter", u'|' + letters(kLongest - 10),
+                           letters(5) + QStringLiteral("\r\n") + letters(11), false },
+                PasteCase{ "BrokenLinesAroundTheCursor", letters(kLongest - 10) + u'|',
+                           letters(10) + u'\n' + letters(kLongest) + u'\n', true },
+                PasteCase{ "ManyShortLines", "|",
+                           QString(300000 / 50, u'x').replace(u'x', letters(49) + u'\n'), true },
+                PasteCase{ "ALineSeparatorBreaksALineToo", letters(kLongest - 10) + u'|',
+                           letters(10) + QChar(QChar::LineSeparator) + letters(20), true },
+                PasteCase{ "LinesJoinedByLineSeparators", "|",
+                           QStringList(20, letters(9000)).join(QChar::LineSeparator), true },
+                PasteCase{ "ALineSeparatedLineTooLong", "|",
+                           letters(20) + QChar(QChar::LineSeparator) + letters(kLongest + 1),
+                           false }),
         [](const testing::TestParamInfo<PasteCase> &info) { return info.param.name; });
 
 // A paste is checked on what the memo inserts from the offer, whichever of its formats that
@@ -221,6 +228,69 @@ TEST_F(MemoTest, APasteIsCheckedOnTheFormatItIsInsertedFrom)
             EXPECT_TRUE(!messages.boxes.empty() && messages.boxes[0].text == kTooLong);
         }
         EXPECT_LE(longestLine(), kLongest);
+    }
+}
+
+// A line separator goes in as a paragraph break by every way into the memo, so that its
+// document's paragraphs are the lines of the saved text, which is as it was with the separator.
+TEST_F(MemoTest, ALineSeparatorGoesInAsAParagraphBreak)
+{
+    const QChar L = QChar::LineSeparator;
+    const QString text = QStringLiteral("ab") + L + "cd" + L + L + "\r\n" + L + "ef";
+    const QString saved = QStringLiteral("ab\r\ncd\r\n\r\n\r\n\r\nef");
+    // A hard line break in markdown is a paragraph break already; the separator itself is not.
+    const Offer markdown{ { QStringLiteral("text/markdown"),
+                            "ab\xe2\x80\xa8"
+                            "cd\\\nef" } };
+    QMimeData dropped;
+    dropped.setText(text);
+    const struct
+    {
+        const char *name;
+        std::function<void()> put;
+        QString saved;
+    } cases[] = {
+        { "Pasted", [&] { paste(text); }, saved },
+        { "PastedAsUtf8",
+          [&] {
+              paste(Offer{ { QStringLiteral("text/plain;charset=utf-8"), text.toUtf8() } });
+          },
+          saved },
+        { "Markdown", [&] { paste(markdown); }, QStringLiteral("ab\r\ncd\r\nef") },
+        { "Dropped",
+          [&] {
+              QWidget *viewport = window.Memo1->viewport();
+              const QPoint at = viewport->rect().center();
+              QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+              QApplication::sendEvent(viewport, &enter);
+              QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+              QApplication::sendEvent(viewport, &drop);
+          },
+          saved },
+        { "ShiftEnterAndTheSeparatorTyped",
+          [&] {
+              QTest::keyClicks(window.Memo1, QStringLiteral("ab"));
+              QTest::keyClick(window.Memo1, Qt::Key_Return, Qt::ShiftModifier);
+              QTest::keyClicks(window.Memo1, QStringLiteral("cd"));
+              QKeyEvent separator(QEvent::KeyPress, 0, Qt::NoModifier, QString(L));
+              QApplication::sendEvent(window.Memo1, &separator);
+              QTest::keyClicks(window.Memo1, QStringLiteral("ef"));
+          },
+          QStringLiteral("ab\r\ncd\r\nef") },
+        { "Appended", [&] { window.Memo1->appendLines({ QStringLiteral("ab") + L + "cd" }); },
+          QStringLiteral("ab\r\ncd\r\n") },
+    };
+    EXPECT_EQ(plainEditsPaste(markdown), QStringLiteral("ab\r\ncd\r\nef"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        holdText(QStringLiteral("|"));
+        c.put();
+        settle();
+        EXPECT_EQ(window.Memo1->text(), c.saved);
+        EXPECT_EQ(window.Memo1->document()->blockCount(),
+                  c.saved.count(QStringLiteral("\r\n")) + 1);
+        EXPECT_FALSE(window.Memo1->document()->toRawText().contains(L));
+        EXPECT_TRUE(messages.boxes.empty());
     }
 }
 
