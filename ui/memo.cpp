@@ -2,9 +2,11 @@
 
 #include "core/errors.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -196,7 +198,41 @@ bool Memo::keepsLinesShortDeleting(QKeyEvent *event) const
     if (!cursor.hasSelection() && !cut)
         cursor.movePosition(back ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
                             QTextCursor::KeepAnchor);
-    return keepsLinesShort(QString(), cursor);
+    return removingKeepsLinesShort(cursor);
+}
+
+bool Memo::removingKeepsLinesShort(const QTextCursor &removed) const
+{
+    return keepsLinesShort(QString(), removed);
+}
+
+QMenu *Memo::createContextMenu(const QPoint &position)
+{
+    QMenu *menu = createStandardContextMenu(position);
+    // The standard Cut and Delete take the selection out unchecked.
+    for (QAction *action : menu->actions()) {
+        const bool cutting = action->objectName() == QLatin1String("edit-cut");
+        if (!cutting && action->objectName() != QLatin1String("edit-delete"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, cutting] { removeSelection(cutting); });
+    }
+    return menu;
+}
+
+void Memo::removeSelection(bool toClipboard)
+{
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || !cursor.hasSelection())
+        return;
+    if (!removingKeepsLinesShort(cursor)) {
+        QApplication::beep();
+        return;
+    }
+    if (toClipboard)
+        cut();
+    else
+        cursor.removeSelectedText();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+class QMenu;
 class QTextCursor;
 
 namespace ui {
@@ -48,6 +49,11 @@ public:
     // memo's capacity, or a line longer than kLongestLine), and then appends none of them.
     void appendLines(const QStringList &lines);
 
+    // The memo's own context menu (undo, cut, copy, paste, ...), for the caller to show and
+    // delete; its Cut and Delete are refused with a beep, as the keys are, where they would join
+    // two lines into one too long.
+    QMenu *createContextMenu(const QPoint &position);
+
 signals:
     // A paste or drop was refused, for the reason given: "Cannot paste: a line of the memo
     // holds at most 10000 characters".
@@ -71,6 +77,12 @@ private:
     // Whether the deletion the key asks for (a character or word either way, the selection, a
     // cut) keeps the line it joins within kLongestLine.
     bool keepsLinesShortDeleting(QKeyEvent *event) const;
+    // Whether taking out the cursor's selection keeps the line it joins within kLongestLine: the
+    // one check of every cut and deletion of a selection, by key or by menu.
+    bool removingKeepsLinesShort(const QTextCursor &removed) const;
+    // Takes the selection out, onto the clipboard too when cutting, or beeps where that would
+    // join two lines into one too long.
+    void removeSelection(bool toClipboard);
 };
 
 } // namespace ui

@@ -8,12 +8,15 @@
 #include "expect_throw_msg.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -106,6 +109,36 @@ protected:
         QTest::keyClick(window.Memo1, Qt::Key_V, Qt::ControlModifier);
         window.Memo1->viewport()->repaint();
         settle();
+    }
+
+    // The selection from the cursor to so many characters after it.
+    void selectRight(int count)
+    {
+        QTextCursor cursor = window.Memo1->textCursor();
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, count);
+        window.Memo1->setTextCursor(cursor);
+    }
+
+    // Opens the memo's context menu as a right click would and chooses the action so named.
+    void chooseFromMenu(const QString &name)
+    {
+        bool found = false;
+        QTimer::singleShot(0, [&found, &name] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                for (QAction *action : popup->actions())
+                    if (action->objectName() == name && action->isEnabled()) {
+                        found = true;
+                        action->trigger();
+                    }
+                popup->close();
+            }
+        });
+        QWidget *viewport = window.Memo1->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                viewport->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(viewport, &event);
+        settle();
+        EXPECT_TRUE(found) << "no " << name.toStdString() << " to choose in the memo's menu";
     }
 
     // The longest paragraph of the memo's document, which is laid out whole on any change.
@@ -359,6 +392,10 @@ TEST_F(MemoTest, NoKeyJoinsLinesIntoOneTooLong)
         { "SelectionDeleted", half + u'[' + QStringLiteral("a\nb\nc") + u']' + half,
           QKeySequence(Qt::Key_Delete) },
         { "SelectionCut", half + u'[' + QStringLiteral("a\nb") + u']' + half, QKeySequence::Cut },
+        { "SelectionCutByShiftDelete", half + u'[' + QStringLiteral("a\nb") + u']' + half,
+          QKeySequence(Qt::SHIFT | Qt::Key_Delete) },
+        { "SelectionBackspace", half + u'[' + QStringLiteral("a\nb") + u']' + half,
+          QKeySequence(Qt::Key_Backspace) },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -381,6 +418,32 @@ TEST_F(MemoTest, NoKeyJoinsLinesIntoOneTooLong)
     QTest::keyClick(window.Memo1, Qt::Key_Backspace);
     EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("abcd"));
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The memo's menu cuts and deletes the selection only where its keys would: not where that
+// joins two lines into one too long, the clipboard then as it was.
+TEST_F(MemoTest, TheMenusCutAndDeleteJoinNoLinesIntoOneTooLong)
+{
+    const QString as(9000, u'a'), bs(9000, u'b');
+    for (const bool cutting : { true, false }) {
+        const QString name = cutting ? QStringLiteral("edit-cut") : QStringLiteral("edit-delete");
+        SCOPED_TRACE(name.toStdString());
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        holdText(as + u'|' + u'\n' + bs);
+        selectRight(1);
+        chooseFromMenu(name);
+        EXPECT_EQ(window.Memo1->toPlainText(), as + u'\n' + bs);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        EXPECT_LE(longestLine(), kLongest);
+
+        holdText(QStringLiteral("ab|\ncd"));
+        selectRight(2);
+        chooseFromMenu(name);
+        EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("abd"));
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  cutting ? QStringLiteral("\nc") : QStringLiteral("kept"));
+    }
+    EXPECT_TRUE(messages.boxes.empty()) << "a cut or deletion is only refused, with a beep";
 }
 
 // A drag within the memo takes its text out and puts it in where it is dropped, and neither may
