@@ -87,6 +87,7 @@ std::vector<std::string> orderedTexts(const std::vector<Extended> &values)
         return std::adjacent_find(texts.begin(), texts.end()) != texts.end();
     };
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (const Extended value : values)
         texts.push_back(workingNumber(value));
     if (!alike(texts))
@@ -541,22 +542,27 @@ void Writer::asa()
         return;
     }
     const Extended sinThird = std::sin(static_cast<Extended>(m_out[out[1]]));
-    const std::array<std::pair<int, double>, 2> found{ { { 0, v1 }, { 2, v2 } } };
-    for (const auto &[slot, given] : found) {
+    // The side in the result slot facing the given angle; false when it could not be stored.
+    const auto sideStep = [&](int slot, double given, const std::string &why) {
         const std::string name = letter(out[slot]), facing = letter(in[slot]);
         const std::string step = name + " = " + s + "·sin " + facing + " / sin " + t + " = "
                 + side(vs) + "·sin " + angle(given) + " / sin " + angle(m_out[out[1]]);
-        const std::string why = slot == 0
-                ? "The side " + name + " opposite " + facing + " from the law of sines:"
-                : "The side " + name + " opposite " + facing + " in the same way:";
         const Extended value = vs * std::sin(static_cast<Extended>(given)) / sinThird;
         if (faultedHere() && !storable(value)) {
             add(why, step + " = " + workingNumber(value) + ", more than a double holds");
             fault("The side cannot be stored.");
-            return;
+            return false;
         }
         add(why, step, result(out[slot]));
-    }
+        return true;
+    };
+    if (!sideStep(0, v1,
+                  "The side " + std::string(letter(out[0])) + " opposite " + g1
+                          + " from the law of sines:")
+        || !sideStep(2, v2,
+                     "The side " + std::string(letter(out[2])) + " opposite " + g2
+                             + " in the same way:"))
+        return;
     if (faultedHere())
         fault(faultReason());
 }
