@@ -519,7 +519,8 @@ TEST_F(Keys, AButtonsKeyActsOnTheTextTypedAsAClickDoes)
     const std::size_t boxes = messages.boxes.size();
     press(Qt::Key_S, Qt::AltModifier);
     ASSERT_EQ(messages.boxes.size(), boxes + 1);
-    EXPECT_EQ(messages.boxes.back().text, QStringLiteral("'5x' is not a valid floating point value."));
+    EXPECT_EQ(messages.boxes.back().text,
+              QStringLiteral("'5x' is not a valid floating point value."));
     EXPECT_EQ(window.Memo1->text().size(), sent);
 
     // A spin edit is left too: a count below the range is brought to it before the send.
