@@ -1,6 +1,7 @@
 #include "memo.h"
 
 #include "core/errors.h"
+#include "ui/edit_rules.h"
 
 #include <QAction>
 #include <QApplication>
@@ -298,6 +299,11 @@ void Memo::dropEvent(QDropEvent *event)
 
 void Memo::keyPressEvent(QKeyEvent *event)
 {
+    if (typesWithAlt(event)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     // A tab is typed into the line as a printable character is.
     const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t');

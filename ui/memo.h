@@ -24,7 +24,7 @@ bool moveKeepsLinesShort(QString text, qsizetype start, qsizetype end, qsizetype
 // take the memo past its capacity, is refused whole and refused() says why; a typed character
 // or tab that would lengthen such a line, and a deletion or cut that would join two lines into
 // one, are refused with a beep; a selection dragged within the memo to where it would make such
-// a line stays where it was, and refused() says why.
+// a line stays where it was, and refused() says why. A key with Alt types nothing.
 //
 // A line is a paragraph of the document: a line separator (U+2028, as Shift+Enter types it),
 // pasted, dropped, typed or appended, goes in as a paragraph break, as the saved text has a CR LF
