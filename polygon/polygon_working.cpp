@@ -35,6 +35,14 @@ std::string operand(const std::string &number)
     return !number.empty() && number[0] == '-' ? "(" + number + ")" : number;
 }
 
+// The length as typed, in the page's notation; the text itself should it be no number, as the
+// working is written from the record whatever it holds.
+std::string typedLength(const std::string &text)
+{
+    const std::optional<double> length = core::tryParseNumber(text);
+    return length ? core::NumberText(*length) : "\"" + core::isolatedText(text) + "\"";
+}
+
 } // namespace
 
 core::Working polygonWorking(const UpdateRecord &record)
@@ -92,8 +100,7 @@ core::Working polygonWorking(const UpdateRecord &record)
         given.steps.push_back(
                 { record.lengthText.empty() || record.lengthText[0] == ' '
                           ? "The length was blank, so it is 1."
-                          : "N·L = " + N + "·"
-                                  + operand(core::NumberText(core::ParseNumber(record.lengthText)))
+                          : "N·L = " + N + "·" + operand(typedLength(record.lengthText))
                                   + " is more than 1600, which would not fit the drawing, so L "
                                     "became 1.",
                   {},
