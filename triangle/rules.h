@@ -29,7 +29,9 @@ public:
 };
 
 // Two sides and the angle between them: "SAS: Side Angle Side". Never rejects.
-// The angle opposite s2 is obtuse when s2 * s2 > s1 * s1 + s3 * s3.
+// The angle opposite s2 is obtuse when s2 * s2 > s1 * s1 + s3 * s3. With positive sides and an
+// angle between 0 and pi, a sine of that angle that rounding carries past 1 counts as 1 (a right
+// angle); other inputs can still fault in ArcSin.
 // SolveSAS(3, PiValue / 2, 4, ...) gives s3 == 4.9999999999999964.
 void SolveSAS(double s1, double included, double s2, double &angle1, double &s3, double &angle2,
               CaptionTarget &caption);
