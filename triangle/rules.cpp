@@ -101,8 +101,9 @@ void SolveSSA(double angle, double adjacent, double opposite, double &angleAdj, 
     const bool twoFit = opposite < adjacent;
     // Too short to reach the line of the adjacent side: shorter than the height over it.
     const bool belowHeight = twoFit && std::sin(static_cast<Extended>(angle)) * adjacent > opposite;
-    // Facing a right or obtuse angle, the opposite side must be the longest.
-    const bool notLongest = angle >= PiValue / 2 && opposite <= adjacent;
+    // Facing a right or obtuse angle, the opposite side must be the longest. One equal to the
+    // adjacent side passes: the third side and angle come out as about 0, a flat triangle.
+    const bool notLongest = angle >= PiValue / 2 && opposite < adjacent;
     if (belowHeight || notLongest) {
         caption.setCaption("Second side too short: RESET");
         return;

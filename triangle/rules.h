@@ -57,8 +57,9 @@ void SolveASA(double angle1, double side, double angle2, double &side1, double &
 // opposite side is the shorter one, two triangles fit: the box is shown and, when checked,
 // chooses the obtuse angleAdj; otherwise the box is hidden. Rejected with "Second side too
 // short: RESET", box untouched, when the opposite side is shorter than the height over the
-// adjacent side, or when the angle is a right or obtuse one and the opposite side not longer
-// than the adjacent side.
+// adjacent side, or when the angle is a right or obtuse one and the opposite side shorter than
+// the adjacent side. With the two sides equal there, the triangle is flat: the third side is 0
+// and the third angle 0 but for the rounding of PiValue.
 // SolveSSA(30 degrees, 10, 6, ...) gives angleAdj 0.985, thirdSide 11.977, thirdAngle 1.633.
 void SolveSSA(double angle, double adjacent, double opposite, double &angleAdj, double &thirdSide,
               double &thirdAngle, CaptionTarget &caption, SecondSolutionBox &secondSolution);
