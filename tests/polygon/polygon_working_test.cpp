@@ -125,6 +125,12 @@ TEST(PolygonWorking, SaysWhatWasCorrected)
     record.lengthCorrected = true;
     const std::string plain = core::workingText(polygonWorking(record));
     EXPECT_NE(plain.find("N·L = 999·2 is more than 1600"), std::string::npos) << plain;
+
+    // Written from the record whatever it holds: a text that is no number is quoted, not read.
+    record.lengthText = "2x";
+    std::string quoted;
+    ASSERT_NO_THROW(quoted = core::workingText(polygonWorking(record)));
+    EXPECT_NE(quoted.find("N·L = 999·\"2x\" is more than 1600"), std::string::npos) << quoted;
 }
 
 } // namespace
