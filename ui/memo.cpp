@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -13,7 +14,10 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextDocument>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace ui {
@@ -271,6 +275,67 @@ bool moveKeepsLinesShort(QString text, qsizetype start, qsizetype end, qsizetype
     const qsizetype out = at <= start ? start + moved.size() : start;
     return linesWithin(text, out, out, longest)
             && linesWithin(text, at, at + moved.size(), longest);
+}
+
+void Memo::inputMethodEvent(QInputMethodEvent *event)
+{
+    // The plain text edit takes out the selection whenever the input method commits, replaces or
+    // changes the text it composes.
+    const QTextCursor cursor = textCursor();
+    const bool editing = !event->commitString().isEmpty() || event->replacementLength() > 0
+            || (cursor.hasSelection()
+                && event->preeditString() != cursor.block().layout()->preeditAreaText());
+    if (editing && !isReadOnly() && !inputKeepsLinesShort(*event)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    if (event->commitString().contains(QChar::LineSeparator)) {
+        QInputMethodEvent passed(event->preeditString(), event->attributes());
+        passed.setCommitString(withParagraphBreaks(event->commitString()),
+                               event->replacementStart(), event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&passed);
+        event->setAccepted(passed.isAccepted());
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+bool Memo::inputKeepsLinesShort(const QInputMethodEvent &event) const
+{
+    // The edit as the plain text edit makes it: the selection taken out, then the range given
+    // around the cursor replaced by the commit string, a range outside the text left empty.
+    const QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart(), removed = cursor.selectionEnd() - start;
+    const int length = document()->characterCount() - removed;
+    const auto within = [length](int position, int otherwise) {
+        return position >= 0 && position < length ? position : otherwise;
+    };
+    const int from = within(start + event.replacementStart(), start);
+    const int to = within(from + event.replacementLength(), from);
+    const QString commit = event.commitString();
+    if (length - std::abs(to - from) + commit.size() > kCapacity)
+        return false;
+
+    // The lines it touches, from the start of the first to the end of the last.
+    const auto original = [start, removed](int position) {
+        return position <= start ? position : position + removed;
+    };
+    const QTextBlock first = document()->findBlock(std::min({ start, from, to }));
+    const QTextBlock last =
+            document()->findBlock(std::max({ start + removed, original(from), original(to) }));
+    QTextCursor region(document());
+    region.setPosition(first.position());
+    region.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    QString lines = region.selectedText();
+    lines.remove(start - first.position(), removed);
+    QString inserted = commit;
+    inserted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar &c : inserted)
+        if (endsALine(c))
+            c = QChar::ParagraphSeparator;
+    lines.replace(std::min(from, to) - first.position(), std::abs(to - from), inserted);
+    return linesWithin(lines, 0, lines.size(), kLongestLine);
 }
 
 void Memo::dropEvent(QDropEvent *event)

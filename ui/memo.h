@@ -23,8 +23,9 @@ bool moveKeepsLinesShort(QString text, qsizetype start, qsizetype end, qsizetype
 // and the window would not answer meanwhile. A paste or drop that would make a longer line, or
 // take the memo past its capacity, is refused whole and refused() says why; a typed character
 // or tab that would lengthen such a line, and a deletion or cut that would join two lines into
-// one, are refused with a beep; a selection dragged within the memo to where it would make such
-// a line stays where it was, and refused() says why. A key with Alt types nothing.
+// one, are refused with a beep, as is an input method's edit that would make one; a selection
+// dragged within the memo to where it would make such a line stays where it was, and refused()
+// says why. A key with Alt types nothing.
 //
 // A line is a paragraph of the document: a line separator (U+2028, as Shift+Enter types it),
 // pasted, dropped, typed or appended, goes in as a paragraph break, as the saved text has a CR LF
@@ -62,6 +63,7 @@ signals:
 protected:
     void insertFromMimeData(const QMimeData *source) override;
     void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -80,6 +82,9 @@ private:
     // Whether taking out the cursor's selection keeps the line it joins within kLongestLine: the
     // one check of every cut and deletion of a selection, by key or by menu.
     bool removingKeepsLinesShort(const QTextCursor &removed) const;
+    // Whether the input method's edit (the selection taken out, a range around the cursor replaced
+    // by its text) keeps every line it touches within kLongestLine and the memo within its capacity.
+    bool inputKeepsLinesShort(const QInputMethodEvent &event) const;
     // Takes the selection out, onto the clipboard too when cutting, or beeps where that would
     // join two lines into one too long.
     void removeSelection(bool toClipboard);

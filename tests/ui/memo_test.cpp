@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -444,6 +445,51 @@ TEST_F(MemoTest, TheMenusCutAndDeleteJoinNoLinesIntoOneTooLong)
                   cutting ? QStringLiteral("\nc") : QStringLiteral("kept"));
     }
     EXPECT_TRUE(messages.boxes.empty()) << "a cut or deletion is only refused, with a beep";
+}
+
+// An input method's edit keeps to the line limit as typing does: its text, the range around the
+// cursor it replaces, and the selection it takes out as it starts to compose. Its line
+// separators go in as paragraph breaks.
+TEST_F(MemoTest, AnInputMethodKeepsToTheLineLimit)
+{
+    const QChar L = QChar::LineSeparator;
+    const QString half = letters(kLongest / 2 + 1);
+    const auto commit = [this](const QString &text, int from = 0, int length = 0) {
+        QInputMethodEvent event;
+        event.setCommitString(text, from, length);
+        QApplication::sendEvent(window.Memo1, &event);
+        settle();
+    };
+    holdText(letters(kLongest - 2) + u'|');
+    commit(QStringLiteral("abc"));
+    EXPECT_EQ(window.Memo1->toPlainText(), letters(kLongest - 2));
+    commit(QStringLiteral("ab") + L + letters(kLongest + 1));
+    EXPECT_EQ(window.Memo1->toPlainText(), letters(kLongest - 2));
+    commit(QStringLiteral("ab") + L + "cd");
+    EXPECT_EQ(window.Memo1->text(), letters(kLongest - 2) + QStringLiteral("ab\r\ncd"));
+    EXPECT_EQ(window.Memo1->document()->blockCount(), 2);
+
+    // The three characters before the cursor replaced: the line no longer.
+    holdText(letters(kLongest) + u'|');
+    commit(QStringLiteral("xyz"), -3, 3);
+    EXPECT_EQ(window.Memo1->toPlainText(), letters(kLongest - 3) + QStringLiteral("xyz"));
+    // The line break after the cursor replaced, joining a line too long.
+    holdText(half + u'|' + u'\n' + half);
+    commit(QStringLiteral("x"), 0, 1);
+    EXPECT_EQ(window.Memo1->toPlainText(), half + u'\n' + half);
+
+    // Composing over the break between two lines takes it out only where they fit together.
+    for (const bool fit : { false, true }) {
+        const QString line = fit ? QStringLiteral("ab") : half;
+        holdText(line + u'|' + u'\n' + line);
+        selectRight(1);
+        QInputMethodEvent composing(QStringLiteral("k"), {});
+        QApplication::sendEvent(window.Memo1, &composing);
+        settle();
+        EXPECT_EQ(window.Memo1->toPlainText(), fit ? line + line : line + u'\n' + line);
+    }
+    EXPECT_LE(longestLine(), kLongest);
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 // A drag within the memo takes its text out and puts it in where it is dropped, and neither may
