@@ -313,7 +313,7 @@ bool Memo::inputKeepsLinesShort(const QInputMethodEvent &event) const
     };
     const int from = within(start + event.replacementStart(), start);
     const int to = within(from + event.replacementLength(), from);
-    const QString commit = event.commitString();
+    const QString &commit = event.commitString();
     if (length - std::abs(to - from) + commit.size() > kCapacity)
         return false;
 
