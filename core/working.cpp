@@ -17,6 +17,15 @@ std::string workingNumber(Extended value)
     // Rounded once to 6 significant digits in the C locale's notation, then written the way
     // every number on the pages is, so the separator and the exponent form match them.
     char digits[32];
+    if (std::isinf(static_cast<double>(value))) {
+        // Beyond the double range, as a sum of two huge values is before it is stored: rounded
+        // as the extended value it is, so that the working shows it rather than a fault.
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), value,
+                                           std::chars_format::general, 6);
+        Extended rounded = 0;
+        std::from_chars(digits, written.ptr, rounded);
+        return NumberText(rounded);
+    }
     const auto written = std::to_chars(std::begin(digits), std::end(digits),
                                        static_cast<double>(value), std::chars_format::general, 6);
     double rounded = 0;

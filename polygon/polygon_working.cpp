@@ -28,6 +28,14 @@ std::string shownPart(const std::string &caption)
     return value;
 }
 
+// The length as typed, in the page's notation; the text itself should it be no number, as the
+// working is written from the record whatever it holds.
+std::string typedLength(const std::string &text)
+{
+    const std::optional<double> length = core::tryParseNumber(text);
+    return length ? core::NumberText(*length) : "\"" + core::isolatedText(text) + "\"";
+}
+
 } // namespace
 
 Reading<std::int32_t> recordSideCount(UpdateRecord &record)
@@ -101,8 +109,7 @@ core::Working polygonWorking(const UpdateRecord &record)
         given.steps.push_back(
                 { record.lengthText.empty() || record.lengthText[0] == ' '
                           ? "The length was blank, so it is 1."
-                          : "N·L = " + N + "·"
-                                  + core::NumberText(core::ParseNumber(record.lengthText))
+                          : "N·L = " + N + "·" + typedLength(record.lengthText)
                                   + " is more than 1600, the limit the page sets on N·L, so L "
                                     "became 1.",
                   {},

@@ -2,12 +2,16 @@
 
 #include "figure.h"
 
+#include "core/errors.h"
 #include "core/number_text.h"
 #include "core/numeric.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace triangle {
 
@@ -59,6 +63,45 @@ const char *caseName(Rule rule)
     }
 }
 
+// Two values, or angles of a right triangle, that differ by no more than their rounding: the
+// inverse sine near a right angle alone leaves an angle some 1e-8 off, and a side found from it
+// as much.
+constexpr Extended kSameWithin = 1e-7L;
+
+bool sameValue(Extended x, Extended y)
+{
+    return std::fabs(x - y) <= kSameWithin * std::max(std::fabs(x), std::fabs(y));
+}
+
+// Whether a value can be stored as a double, as the calculation stores every value it finds.
+bool storable(Extended x)
+{
+    return std::isfinite(static_cast<double>(x));
+}
+
+// Values in increasing order, written so that their texts show that order: six significant
+// digits, fifteen where six make two look alike, and the difference where even fifteen do.
+std::vector<std::string> orderedTexts(const std::vector<Extended> &values)
+{
+    const auto alike = [](const std::vector<std::string> &texts) {
+        return std::adjacent_find(texts.begin(), texts.end()) != texts.end();
+    };
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const Extended value : values)
+        texts.push_back(workingNumber(value));
+    if (!alike(texts))
+        return texts;
+    texts.clear();
+    for (const Extended value : values)
+        texts.push_back(core::NumberText(value));
+    for (std::size_t i = texts.size() - 1; i > 0; --i) {
+        if (texts[i] == texts[i - 1])
+            texts[i] += " (" + core::NumberText(values[i] - values[i - 1]) + " more)";
+    }
+    return texts;
+}
+
 int givenCount(std::int16_t mask)
 {
     int count = 0;
@@ -84,7 +127,7 @@ private:
     std::string straight() const { return degrees() ? "180°" : "π"; }
     std::string straightValue() const { return degrees() ? "180°" : workingNumber(PiValue); }
     // An angle on the way: "30°" or "0.523599".
-    std::string angle(double radians) const
+    std::string angle(Extended radians) const
     {
         if (degrees())
             return workingNumber(radians * static_cast<Extended>(m_record.angleDisplayFactor))
@@ -125,6 +168,12 @@ private:
         m_section = &m_working.sections.back();
     }
     bool faultedHere() const { return !m_record.error.empty() && !m_record.caption; }
+    bool faultWas(core::FloatingPointError::Kind kind) const
+    {
+        return m_record.error == core::FloatingPointError(kind).what();
+    }
+    // Why a step of a rule had no value, in words, from the fault that ended the calculation.
+    std::string faultReason() const;
     void fault(const std::string &why);
 
     const CalculationRecord &m_record;
@@ -222,6 +271,24 @@ void Writer::fault(const std::string &why)
         + ".\", and the values found before it stay.");
 }
 
+std::string Writer::faultReason() const
+{
+    using Kind = core::FloatingPointError::Kind;
+    if (faultWas(Kind::Overflow))
+        return "With these values a step of the rule finds a value larger than a double holds "
+               "(about 1"
+                + core::decimalSeparator()
+                + "8E308), so it cannot be stored. Sides or angles this large make no triangle "
+                  "the page can show.";
+    if (faultWas(Kind::DivisionByZero))
+        return "With these values a step of the rule divides by zero: a side it finds comes out "
+               "as 0, or the sine of an angle it finds is −1, whose inverse sine the program "
+               "forms by dividing by √(1 − 1) = 0. Values like these make no triangle.";
+    return "With these values a step of the rule has no value: the law of sines would need "
+           "the sine of an angle above 1, or the law of cosines the root of a negative "
+           "number. Values like these, a negative side for one, make no triangle.";
+}
+
 void Writer::solving()
 {
     const Entry &entry = m_record.entry;
@@ -245,17 +312,35 @@ void Writer::solving()
         return;
     case Action::ThreeAngles: {
         section("Three angles, no side");
-        const double sum = core::storeDouble(static_cast<Extended>(m_in[kAngleC]) + m_in[kAngleA]
-                                             + m_in[kAngleB]);
-        const bool fits = m_record.caption
-                != std::optional<std::string>("Sum of 3 angles = 180 deg/pi radians: RESET");
+        // The sum is stored and rounded as the calculation did it; where either step has no
+        // value, that is said instead of taking it again.
+        const Extended exactSum =
+                static_cast<Extended>(m_in[kAngleC]) + m_in[kAngleA] + m_in[kAngleB];
+        const bool stored = storable(exactSum);
+        const double sum = static_cast<double>(exactSum);
+        const bool rounded = stored && core::roundToDecimalsInRange(sum, 3);
+        const std::string sumText = rounded
+                ? workingNumber(sum) + ", rounded " + core::roundedText(sum, 3)
+                : stored ? core::NumberText(sum) + ", which cannot be rounded to three decimals"
+                         : core::NumberText(exactSum) + ", more than a double holds";
         add("The three angles of a triangle make " + straight()
                     + ". Their sum, in radians and "
                       "rounded to three decimals, is compared with π rounded the same way, 3"
                     + core::decimalSeparator() + "142.",
             "C + A + B = " + workingNumber(m_in[kAngleC]) + " + " + workingNumber(m_in[kAngleA])
-                    + " + " + workingNumber(m_in[kAngleB]) + " = " + workingNumber(sum)
-                    + ", rounded " + core::roundedText(sum, 3));
+                    + " + " + workingNumber(m_in[kAngleB]) + " = " + sumText);
+        if (faultedHere()) {
+            fault(rounded          ? faultReason()
+                          : stored ? "Rounding to three decimals needs a value whose size stays "
+                                     "below about 2147483"
+                                  + core::decimalSeparator()
+                                  + "6, so the sum cannot be compared with π."
+                                   : "The sum cannot even be stored, so it cannot be compared "
+                                     "with π.");
+            return;
+        }
+        const bool fits = m_record.caption
+                != std::optional<std::string>("Sum of 3 angles = 180 deg/pi radians: RESET");
         if (fits)
             add("The sum fits, but angles fix only the shape: every size of this triangle has "
                 "them. Give one side as well, so nothing is solved and the status line keeps "
@@ -281,9 +366,7 @@ void Writer::solving()
     }
     // Only two angles of exactly a straight angle between them have their own explanation.
     if (faultedHere() && entry.rule != Rule::ASA) {
-        fault("With these values a step of the rule has no value: the law of sines would need "
-              "the sine of an angle above 1, or the law of cosines the root of a negative "
-              "number. Values like these, a negative side for one, make no triangle.");
+        fault(faultReason());
         return;
     }
     switch (entry.rule) {
@@ -324,7 +407,7 @@ void Writer::sas()
     const bool obtuse = static_cast<Extended>(v2) * v2
             > static_cast<Extended>(v1) * v1 + static_cast<Extended>(third) * third;
     const double acute =
-            obtuse ? core::storeDouble(PiValue - static_cast<Extended>(opposite)) : opposite;
+            obtuse ? static_cast<double>(PiValue - static_cast<Extended>(opposite)) : opposite;
     add("The angle " + a2 + " opposite " + s2 + " from the law of sines:",
         "sin " + a2 + " = " + s2 + "·sin " + inc + " / " + s3 + " = " + side(v2) + "·sin "
                 + angle(vi) + " / " + side(third) + " = "
@@ -357,8 +440,7 @@ void Writer::aas()
     const double vo = m_in[in[0]], vp = m_in[in[1]], vs = m_in[in[2]];
     const Extended sum = static_cast<Extended>(vo) + vp;
     add("The two angles must leave room for a third:",
-        o + " + " + p + " = " + angle(vo) + " + " + angle(vp) + " = "
-                + angle(core::storeDouble(sum)));
+        o + " + " + p + " = " + angle(vo) + " + " + angle(vp) + " = " + angle(sum));
     if (sum > PiValue) {
         add("That is more than " + straight()
             + ": two angles of a triangle always make less, so no triangle has them. The status "
@@ -430,36 +512,59 @@ void Writer::asa()
     const auto &in = m_record.entry.inputs;
     const auto &out = m_record.entry.results;
     const std::string g1 = letter(in[0]), s = letter(in[1]), g2 = letter(in[2]);
-    const std::string s1 = letter(out[0]), t = letter(out[1]), s2 = letter(out[2]);
+    const std::string t = letter(out[1]);
     const double v1 = m_in[in[0]], vs = m_in[in[1]], v2 = m_in[in[2]];
     const Extended sum = static_cast<Extended>(v1) + v2;
     add("The two angles must leave room for a third:",
-        g1 + " + " + g2 + " = " + angle(v1) + " + " + angle(v2) + " = "
-                + angle(core::storeDouble(sum)));
+        g1 + " + " + g2 + " = " + angle(v1) + " + " + angle(v2) + " = " + angle(sum));
     if (sum > PiValue) {
         add("That is more than " + straight()
             + ": two angles of a triangle always make less, so no triangle has them. The status "
               "line says \"2 angles > 180 degrees(pi radians): RESET\".");
         return;
     }
+    // Each step as the rule takes it; a step whose value cannot be stored ends the rule there.
+    const Extended third = static_cast<Extended>(PiValue) - v1 - v2;
+    const std::string thirdStep = t + " = " + straight() + " − " + g1 + " − " + g2 + " = "
+            + straightValue() + " − " + angle(v1) + " − " + angle(v2) + " = ";
+    if (!storable(third)) {
+        add("The third angle, the one facing the given side " + s + ", from the angle sum:",
+            thirdStep + angle(third) + ", more than a double holds");
+        fault("The third angle cannot be stored.");
+        return;
+    }
     add("The third angle, the one facing the given side " + s + ", from the angle sum:",
-        t + " = " + straight() + " − " + g1 + " − " + g2 + " = " + straightValue() + " − "
-                + angle(v1) + " − " + angle(v2) + " = " + angle(m_out[out[1]]),
-        result(out[1]));
-    if (faultedHere()) {
+        thirdStep + angle(m_out[out[1]]), result(out[1]));
+    if (faultedHere() && m_out[out[1]] == 0) {
         fault("The two angles make exactly " + straight() + ", so " + t
               + " is 0 and the law of sines would divide by sin 0 = 0: the two other sides "
                 "never meet, and there is no triangle.");
         return;
     }
-    add("The side " + s1 + " opposite " + g1 + " from the law of sines:",
-        s1 + " = " + s + "·sin " + g1 + " / sin " + t + " = " + side(vs) + "·sin " + angle(v1)
-                + " / sin " + angle(m_out[out[1]]),
-        result(out[0]));
-    add("The side " + s2 + " opposite " + g2 + " in the same way:",
-        s2 + " = " + s + "·sin " + g2 + " / sin " + t + " = " + side(vs) + "·sin " + angle(v2)
-                + " / sin " + angle(m_out[out[1]]),
-        result(out[2]));
+    const Extended sinThird = std::sin(static_cast<Extended>(m_out[out[1]]));
+    // The side in the result slot facing the given angle; false when it could not be stored.
+    const auto sideStep = [&](int slot, double given, const std::string &why) {
+        const std::string name = letter(out[slot]), facing = letter(in[slot]);
+        const std::string step = name + " = " + s + "·sin " + facing + " / sin " + t + " = "
+                + side(vs) + "·sin " + angle(given) + " / sin " + angle(m_out[out[1]]);
+        const Extended value = vs * std::sin(static_cast<Extended>(given)) / sinThird;
+        if (faultedHere() && !storable(value)) {
+            add(why, step + " = " + workingNumber(value) + ", more than a double holds");
+            fault("The side cannot be stored.");
+            return false;
+        }
+        add(why, step, result(out[slot]));
+        return true;
+    };
+    if (!sideStep(0, v1,
+                  "The side " + std::string(letter(out[0])) + " opposite " + g1
+                          + " from the law of sines:")
+        || !sideStep(2, v2,
+                     "The side " + std::string(letter(out[2])) + " opposite " + g2
+                             + " in the same way:"))
+        return;
+    if (faultedHere())
+        fault(faultReason());
 }
 
 void Writer::ssa()
@@ -479,6 +584,13 @@ void Writer::ssa()
         "h = " + j + "·sin " + g + " = " + side(vj) + "·sin " + angle(vg) + " = "
                 + workingNumber(height));
     const std::string refused = "The status line says \"Second side too short: RESET\".";
+    // The rule's own comparisons: two triangles can fit when o is shorter than j, and none
+    // when o is also shorter than the height.
+    const bool twoFit = vo < vj;
+    const bool second = twoFit && m_record.secondSolutionChecked;
+    const double found = m_out[out[0]];
+    const double acute =
+            second ? static_cast<double>(PiValue - static_cast<Extended>(found)) : found;
     if (rightOrObtuse) {
         if (vo <= vj) {
             add(g + " is a right or obtuse angle, so the side " + o
@@ -490,20 +602,27 @@ void Writer::ssa()
                   "side beside it than facing it.");
             return;
         }
-        add(g + " is a right or obtuse angle and " + o + " = " + side(vo) + " is longer than " + j
-            + " = " + side(vj) + ": exactly one triangle.");
-    } else if (vo < vj && height > vo) {
-        add(o + " = " + side(vo) + " is shorter than h = " + workingNumber(height)
+        const std::vector<std::string> texts = orderedTexts({ vj, vo });
+        add(g + " is a right or obtuse angle and " + o + " = " + texts[1] + " is longer than " + j
+            + " = " + texts[0] + ": exactly one triangle.");
+    } else if (twoFit && height > vo) {
+        const std::vector<std::string> texts = orderedTexts({ vo, height });
+        add(o + " = " + texts[0] + " is shorter than h = " + texts[1]
             + ": it cannot reach that line, so no triangle exists. " + refused);
         return;
-    } else if (vo < vj && height == vo) {
-        add(o
-            + " = h exactly: it just touches that line, and the one triangle has a right "
-              "angle at "
-            + gj + ".");
-    } else if (vo < vj) {
-        add("h = " + workingNumber(height) + " < " + o + " = " + side(vo) + " < " + j + " = "
-            + side(vj) + ": " + o + " meets that line twice, so two triangles fit, one with " + gj
+    } else if (twoFit
+               && (sameValue(acute, PiValue / 2)
+                   || core::NumberText(height) == core::NumberText(vo))) {
+        // The rule's two solutions are then one right triangle, up to rounding.
+        add(o + " = h = " + side(vo) + (height == vo ? " exactly" : " within rounding")
+            + ": it just touches that line, and the one triangle has a right angle at " + gj
+            + ". As " + o + " is shorter than " + j
+            + ", the box \"Click: 2nd solution.\" is shown, but both of its solutions are this "
+              "same right triangle.");
+    } else if (twoFit) {
+        const std::vector<std::string> texts = orderedTexts({ height, vo, vj });
+        add("h = " + texts[0] + " < " + o + " = " + texts[1] + " < " + j + " = " + texts[2] + ": "
+            + o + " meets that line twice, so two triangles fit, one with " + gj
             + " acute and one with " + gj + " obtuse. The box \"Click: 2nd solution.\" "
             + "chooses between them; it is " + (m_record.secondSolutionChecked ? "" : "not ")
             + "ticked, so this is the " + (m_record.secondSolutionChecked ? "obtuse" : "acute")
@@ -514,9 +633,6 @@ void Writer::ssa()
             + g + " (the other lies behind its corner), so exactly one triangle fits.");
     }
 
-    const bool second = vo < vj && m_record.secondSolutionChecked;
-    const double found = m_out[out[0]];
-    const double acute = second ? core::storeDouble(PiValue - static_cast<Extended>(found)) : found;
     add("The angle " + gj + " opposite " + j + " from the law of sines:",
         "sin " + gj + " = " + j + "·sin " + g + " / " + o + " = " + side(vj) + "·sin " + angle(vg)
                 + " / " + side(vo) + " = " + workingNumber(std::sin(static_cast<Extended>(acute)))
@@ -585,24 +701,48 @@ void Writer::otherMeasures()
         "R = a / (2·sin A) = " + side(a) + " / (2·sin " + angle(A) + ")",
         "R = " + workingNumber(ea / (2 * std::sin(static_cast<Extended>(A)))));
 
-    // Judged at the precision the drawing shows: two decimals in the unit in use.
+    // The kind is judged on the values themselves, allowing for their rounding; the drawing's
+    // two decimals would make every side below 0.005 equal to every other.
     const Extended f = m_record.angleDisplayFactor;
-    const auto shownValue = [](Extended x) {
-        return core::RoundToDecimals(static_cast<double>(x), 2);
-    };
-    const double right = shownValue(static_cast<Extended>(PiValue) / 2 * f);
-    double largest = 0;
-    for (double x : { A, B, C })
-        largest = std::max(largest, shownValue(x * f));
-    const std::string byAngle = largest == right ? "right" : largest > right ? "obtuse" : "acute";
-    const std::string ta = figureValueText(a), tb = figureValueText(b), tc = figureValueText(c);
-    const int equalPairs = (ta == tb) + (tb == tc) + (tc == ta);
+    const Extended right = static_cast<Extended>(PiValue) / 2;
+    const double largest = std::max({ A, B, C });
+    const std::string byAngle = sameValue(largest, right) ? "right"
+            : largest > right                             ? "obtuse"
+                                                          : "acute";
+    const int equalPairs = sameValue(a, b) + sameValue(b, c) + sameValue(c, a);
     const std::string bySide = equalPairs == 3 ? "equilateral"
-            : equalPairs == 1                  ? "isosceles"
+            : equalPairs > 0                   ? "isosceles"
                                                : "scalene";
-    add("Its largest angle as shown is " + core::NumberText(largest) + (degrees() ? "°" : " rad")
-                + ", and its sides as shown are " + ta + ", " + tb + " and " + tc + ":",
-        {},
+    // What the drawing shows, which tells the same kind for most triangles.
+    const auto shownValue = [](Extended x) {
+        const double stored = static_cast<double>(x);
+        return core::roundToDecimalsInRange(stored, 2) ? core::RoundToDecimals(stored, 2) : stored;
+    };
+    const double shownLargest = shownValue(largest * f);
+    const double shownRight = shownValue(right * f);
+    const std::string ta = figureValueText(a), tb = figureValueText(b), tc = figureValueText(c);
+    const int shownPairs = (ta == tb) + (tb == tc) + (tc == ta);
+    const bool shownTells = (byAngle == "right") == (shownLargest == shownRight)
+            && (byAngle == "obtuse") == (shownLargest > shownRight)
+            && (equalPairs == 3) == (shownPairs == 3) && (equalPairs > 0) == (shownPairs > 0);
+    const std::string unit = degrees() ? "°" : " rad";
+    std::string measures = "Its largest angle as shown is " + core::NumberText(shownLargest) + unit
+            + ", and its sides as shown are " + ta + ", " + tb + " and " + tc;
+    if (!shownTells) {
+        // Six significant digits, or fifteen where six would tell the kind wrong too.
+        const bool six = (workingNumber(a) == workingNumber(b)) == sameValue(a, b)
+                && (workingNumber(b) == workingNumber(c)) == sameValue(b, c)
+                && (workingNumber(c) == workingNumber(a)) == sameValue(c, a)
+                && (workingNumber(largest * f) == workingNumber(right * f)) == (byAngle == "right");
+        const auto digits = [six](Extended x) {
+            return six ? workingNumber(x) : core::NumberText(x);
+        };
+        measures += std::string("; two decimals do not show its kind, but ")
+                + (six ? "six" : "fifteen") + " significant digits do: its largest angle is "
+                + digits(largest * f) + unit + ", and its sides are " + digits(a) + ", " + digits(b)
+                + " and " + digits(c);
+    }
+    add(measures + ":", {},
         std::string(byAngle == "acute" || byAngle == "obtuse" ? "an " : "a ") + byAngle + ", "
                 + bySide + " triangle");
 }

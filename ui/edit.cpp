@@ -2,6 +2,7 @@
 
 #include "ui/edit_rules.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,6 +42,16 @@ void Edit::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     if (leavesForAnotherControl(event))
         emit exited();
+}
+
+void Edit::keyPressEvent(QKeyEvent *event)
+{
+    if (typesWithAlt(event)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void Edit::mousePressEvent(QMouseEvent *event)

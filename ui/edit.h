@@ -8,7 +8,7 @@ namespace ui {
 // click event on a mouse click (not on focus). It holds one line of whole characters: a text
 // pasted or dropped into it is cut at its first line break or zero character, and a character
 // that its maximum length would split is left out. The window's shortcuts come before its own
-// keys.
+// keys, and a key with Alt types nothing.
 class Edit : public QLineEdit
 {
     Q_OBJECT
@@ -24,6 +24,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

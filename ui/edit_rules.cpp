@@ -38,6 +38,14 @@ void keepOneLine(QString &text, int &pos)
     }
 }
 
+bool typesWithAlt(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const QString typed = event->text();
+    return (held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !typed.isEmpty()
+            && typed[0].isPrint();
+}
+
 bool leavesForAnotherControl(const QFocusEvent *event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason

@@ -20,6 +20,11 @@ void keepOneLine(QString &text, int &pos);
 // becomes the nearest limit; any other text stays. spinTextOnLeaving("1000", 3, 999) == "999".
 QString spinTextOnLeaving(const QString &text, int minimum, int maximum);
 
+// Whether a key press would type its text with Alt held (and not Ctrl, which with Alt stands
+// for AltGr on some systems): a window key with nothing to do at the moment, as the key of a
+// hidden control is, never text. The controls that hold text refuse it with a beep.
+bool typesWithAlt(const QKeyEvent *event);
+
 // Focus that leaves for a message box, a menu or another program is not an exit: the edit
 // still holds the focus within the window.
 bool leavesForAnotherControl(const QFocusEvent *event);

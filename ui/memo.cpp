@@ -1,6 +1,7 @@
 #include "memo.h"
 
 #include "core/errors.h"
+#include "ui/edit_rules.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -203,6 +204,11 @@ void Memo::dropEvent(QDropEvent *event)
 
 void Memo::keyPressEvent(QKeyEvent *event)
 {
+    if (typesWithAlt(event)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     // A tab is typed into the line as a printable character is.
     const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t');

@@ -23,7 +23,7 @@ bool moveKeepsLinesShort(QString text, qsizetype start, qsizetype end, qsizetype
 // take the memo past its capacity, is refused whole and refused() says why; a typed character
 // or tab that would lengthen such a line, and a deletion or cut that would join two lines into
 // one, are refused with a beep; a selection dragged within the memo to where it would make such
-// a line stays where it was, and refused() says why.
+// a line stays where it was, and refused() says why. A key with Alt types nothing.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT

@@ -57,6 +57,10 @@ void SpinEdit::setValue(int value)
 
 void SpinEdit::stepBy(int steps)
 {
+    // A wheel turned sideways, or by less than a notch, steps by nothing: the text stays as
+    // typed, as no step was taken.
+    if (steps == 0)
+        return;
     const long long next = static_cast<long long>(value()) + steps;
     setText(QString::number(std::clamp<long long>(next, m_minimum, m_maximum)));
 }
@@ -97,6 +101,11 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+    if (typesWithAlt(event)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     const bool character = !typed.isEmpty() && typed[0].isPrint()
             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -117,8 +126,12 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
 void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
     QAbstractSpinBox::focusOutEvent(event);
-    if (!leavesForAnotherControl(event))
-        return;
+    if (leavesForAnotherControl(event))
+        leave();
+}
+
+void SpinEdit::leave()
+{
     setText(spinTextOnLeaving(text(), m_minimum, m_maximum));
 }
 

@@ -5,11 +5,12 @@
 namespace ui {
 
 // A spin edit holding a whole number as text. The user may type any digits, signs and the
-// decimal symbol; other characters are refused with a beep. The arrows and the Up and Down
-// keys step the value (the text as a whole number, or the minimum) and clamp it to the range.
-// Losing the focus brings a whole number outside the range to the nearest limit and leaves
-// any other text as it is. changed() fires on every change of the text. Like an edit, it holds
-// one line and leaves the window's shortcuts to the window. Its frame fills its whole box.
+// decimal symbol; other characters, and any typed with Alt, are refused with a beep. The
+// arrows and the Up and Down keys step the value (the text as a whole number, or the minimum)
+// and clamp it to the range. Losing the focus brings a whole number outside the range to the
+// nearest limit and leaves any other text as it is. changed() fires on every change of the
+// text. Like an edit, it holds one line and leaves the window's shortcuts to the window. Its
+// frame fills its whole box.
 // Assistive tools read its value, range and step through the properties below, and hear of
 // every change of the value.
 class SpinEdit : public QAbstractSpinBox
@@ -34,6 +35,8 @@ public:
     void setValue(int value);
 
     void stepBy(int steps) override;
+    // What losing the focus to another control does to the text, as that does it.
+    void leave();
 
 signals:
     void changed();

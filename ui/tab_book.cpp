@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
@@ -299,6 +300,10 @@ void TTabBook::connectKeys()
     const std::pair<QKeySequence, int> pageKeys[]{
         { QKeySequence(Qt::CTRL | Qt::Key_Tab), 1 },
         { QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1 },
+        // Under X the key comes as Backtab, and the shortcut map looks for Ctrl+Shift+Tab or
+        // Ctrl+Backtab, but without X's key map as Ctrl+Shift+Backtab. One shortcut for each
+        // form: two that answer the same key would each be left out as ambiguous.
+        { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1 },
         { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1 },
         { QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1 },
     };
@@ -338,8 +343,8 @@ void TTabBook::connectKeys()
     };
     for (const auto &[control, key] : buttonKeys) {
         auto *shortcut = new QShortcut(key, control);
-        connect(shortcut, &QShortcut::activated, control, [control = control] {
-            if (control->isEnabled())
+        connect(shortcut, &QShortcut::activated, control, [this, control = control] {
+            if (control->isEnabled() && leaveFocusForKey())
                 control->click();
         });
     }
@@ -352,6 +357,20 @@ void TTabBook::connectKeys()
                                     Qt::WidgetShortcut);
     connect(outOfMemo, &QShortcut::activated, BSaveAll,
             [this] { BSaveAll->setFocus(Qt::TabFocusReason); });
+}
+
+bool TTabBook::leaveFocusForKey()
+{
+    // A key acts on what has been typed, as a click on its control does, which leaves the edit
+    // typed in first: that edit is left the same way here (its exit runs), though the focus
+    // stays in it. An error box on leaving ends the key there, as it drops the click.
+    const int boxes = m_guard.errorBoxes();
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *edit = qobject_cast<ui::Edit *>(focus); edit && edit->window() == this)
+        emit edit->exited();
+    else if (auto *spin = qobject_cast<ui::SpinEdit *>(focus); spin && spin->window() == this)
+        spin->leave();
+    return m_guard.errorBoxes() == boxes;
 }
 
 void TTabBook::describeKeys()

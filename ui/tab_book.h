@@ -256,6 +256,9 @@ private:
     void connectKeys();
     // Tells assistive tools each button's and check box's key, and the notebook's and memo's.
     void describeKeys();
+    // Before a button's or check box's key acts: leaves the edit or spin edit that has the
+    // focus as a click elsewhere would, keeping the focus. False when that ended in an error.
+    bool leaveFocusForKey();
     // Shows the page delta tabs on, round the row, as a click on its tab would.
     void stepPage(int delta);
     // Brings a window in the normal state back to its layout's size, now or a moment later.

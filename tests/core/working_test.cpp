@@ -25,6 +25,9 @@ TEST(WorkingNumber, SixSignificantDigitsInThePagesNotation)
         { 0, "0" },
         { 1e20, "1E20" },
         { std::numeric_limits<double>::infinity(), "∞" },
+        // Beyond the double range, as an extended sum can be before it is stored.
+        { 3.5953862697246314e308L, "3.59539E308" },
+        { -1.23456789e400L, "-1.23457E400" },
         { std::nan(""), "no number" },
     };
     for (const auto &row : rows)

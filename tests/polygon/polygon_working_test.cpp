@@ -176,4 +176,15 @@ TEST(PolygonWorking, RecordsAndNamesEveryCorrectionOfTheTypedTexts)
     EXPECT_FALSE(failed.l);
 }
 
+// Written from the record whatever it holds: a text that is no number is quoted, not read.
+TEST(PolygonWorking, QuotesALengthThatIsNoNumber)
+{
+    UpdateRecord record = updated(999, 1);
+    record.lengthText = "2x";
+    record.lengthCorrected = true;
+    std::string quoted;
+    ASSERT_NO_THROW(quoted = core::workingText(polygonWorking(record)));
+    EXPECT_NE(quoted.find("N·L = 999·\"2x\" is more than 1600"), std::string::npos) << quoted;
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -424,6 +425,229 @@ TEST(OtherMeasures, KnownValuesOfTheRightTriangle)
     EXPECT_NE(core::workingText(working).find("h(a) = 2·Area / a = 4; h(b) = 2·Area / b = 3; "
                                               "h(c) = 2·Area / c = 2.4"),
               std::string::npos);
+}
+
+// Values whose calculation faults, or whose sums leave the double range on the way: the working
+// describes what the calculation found, the fault included, and never takes the failing step
+// again.
+struct FaultRow
+{
+    const char *name;
+    std::array<const char *, 6> texts; // a, C, b, A, c, B
+    bool degrees;
+    std::vector<std::string> says;
+    std::vector<std::string> neverSays;
+    friend std::ostream &operator<<(std::ostream &os, const FaultRow &row)
+    {
+        return os << row.name;
+    }
+};
+
+const FaultRow kFaultRows[] = {
+    { "three_angles_too_large_to_round",
+      { "0", "3000000", "0", "1", "0", "1" },
+      false,
+      { "= 3000002, which cannot be rounded to three decimals",
+        "error box \"Invalid floating point operation.\"" },
+      { "The sum fits" } },
+    { "three_angles_in_degrees_too_large_to_round",
+      { "0", "60", "0", "60", "0", "1e300" },
+      true,
+      { "which cannot be rounded to three decimals",
+        "error box \"Invalid floating point operation.\"" },
+      { "The sum fits" } },
+    { "three_angles_sum_beyond_doubles",
+      { "0", "1e308", "0", "1e308", "0", "1e308" },
+      false,
+      { "= 3E308, more than a double holds", "error box \"Floating point overflow.\"" },
+      { "The sum fits" } },
+    { "ASA_sum_beyond_doubles",
+      { "0", "0", "0", "1e308", "4", "1.7976931348623157e308" },
+      false,
+      { "A + B = 1E308 + 1.79769E308 = 2.79769E308",
+        "\"2 angles > 180 degrees(pi radians): RESET\"" },
+      {} },
+    { "ASA_sum_beyond_doubles_in_degrees",
+      { "0", "0", "0", "1.7e308", "4", "1.7e308" },
+      true,
+      { "A + B = 1.7E308° + 1.7E308° = 3.4E308°" },
+      {} },
+    { "AAS_sum_beyond_doubles",
+      { "4", "0", "0", "1e308", "0", "1.7976931348623157e308" },
+      false,
+      { "A + B = 1E308 + 1.79769E308 = 2.79769E308", "\"2 angles > 180 degrees(pi radians)\"" },
+      {} },
+    { "ASA_third_angle_beyond_doubles",
+      { "0", "0", "0", "-1e308", "4", "-1.7976931348623157e308" },
+      false,
+      { "= 2.79769E308, more than a double holds", "The third angle cannot be stored",
+        "error box \"Floating point overflow.\"" },
+      { "make exactly" } },
+    { "ASA_side_beyond_doubles",
+      { "0", "0", "0", "1.5", "1e308", "1.5" },
+      false,
+      { "a = c·sin A / sin C = 1E308·sin 1.5 / sin 0.141593 = 7.06842E308, more than a double "
+        "holds",
+        "error box \"Floating point overflow.\"" },
+      { "make exactly" } },
+    { "AAS_third_angle_beyond_doubles",
+      { "4", "0", "0", "-1e308", "0", "-1.7976931348623157e308" },
+      false,
+      { "larger than a double holds", "error box \"Floating point overflow.\"" },
+      { "the sine of an angle above 1" } },
+    { "SAS_side_beyond_doubles",
+      { "0", "0", "1e308", "2", "1.7e308", "0" },
+      false,
+      { "larger than a double holds", "error box \"Floating point overflow.\"" },
+      { "the sine of an angle above 1" } },
+    { "SAS_side_of_zero",
+      { "0", "0", "1", "1e-300", "1", "0" },
+      false,
+      { "divides by zero", "error box \"Floating point division by zero.\"" },
+      { "the sine of an angle above 1" } },
+    { "SSA_inverse_sine_of_minus_one",
+      { "5", "0", "5", "-90", "0", "0" },
+      true,
+      { "divides by zero", "error box \"Floating point division by zero.\"" },
+      { "the sine of an angle above 1" } },
+    { "SSA_sine_above_one",
+      { "1", "0", "-5", "-30", "0", "0" },
+      true,
+      { "the sine of an angle above 1", "error box \"Invalid floating point operation.\"" },
+      {} },
+    { "SSS_huge_sides",
+      { "1e308", "0", "1e308", "0", "1e308", "0" },
+      false,
+      { "a + b = 2E308", "It was not rewritten",
+        "The error box said: Invalid floating point operation." },
+      {} },
+};
+
+class TriangleFaultWorkingTest : public testing::TestWithParam<FaultRow>
+{
+};
+
+TEST_P(TriangleFaultWorkingTest, DescribesTheFaultWithoutTakingTheStepAgain)
+{
+    const FaultRow &row = GetParam();
+    const CalculationRecord record = calculate(row.texts, row.degrees);
+    std::string plain;
+    ASSERT_NO_THROW(plain = text(record));
+    for (const std::string &phrase : row.says)
+        EXPECT_NE(plain.find(phrase), std::string::npos) << "missing: " << phrase << "\n" << plain;
+    for (const std::string &phrase : row.neverSays)
+        EXPECT_EQ(plain.find(phrase), std::string::npos) << "says: " << phrase << "\n" << plain;
+    // The C library's words for what no number holds never reach the reader.
+    EXPECT_FALSE(std::regex_search(plain, std::regex("INF|NAN|\\binf\\b|\\bnan\\b"))) << plain;
+    EXPECT_EQ(plain.find("Other measures"), std::string::npos) << plain;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TriangleFaultWorkingTest, testing::ValuesIn(kFaultRows),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Where the opposite side equals the height up to rounding, the rule's two solutions are one
+// right triangle, and the working says so whether or not the box is ticked; just beside it the
+// numbers keep their order in the text.
+TEST(TriangleWorking, SSAKeepsTheOrderOfHeightAndSidesItStates)
+{
+    const struct
+    {
+        const char *name;
+        std::array<const char *, 6> texts;
+        std::vector<std::string> says;
+    } rows[] = {
+        { "touches",
+          { "5", "0", "10", "30", "0", "0" },
+          { "a = h = 5 within rounding: it just touches that line", "right angle at B",
+            "both of its solutions are this same right triangle", "a right, scalene triangle" } },
+        { "touches_isosceles",
+          { "10", "0", "0", "45", "14.142135623730951", "0" },
+          { "a = h = 10 within rounding", "right angle at C", "a right, isosceles triangle" } },
+        { "just_longer",
+          { "5.0000000001", "0", "10", "30", "0", "0" },
+          { "h = 5 < a = 5.0000000001 < b = 10", "two triangles fit" } },
+        { "just_shorter",
+          { "4.99999999999999", "0", "10", "30", "0", "0" },
+          { "a = 4.99999999999999 is shorter than h = 5", "no triangle exists" } },
+    };
+    // "x < x", "x is shorter than x", whatever the names.
+    const std::regex contradiction(R"(= ([^ ]+) (<|is shorter than) [a-zA-Z]+ = \1[ :,])");
+    for (const auto &row : rows) {
+        for (const bool ticked : { false, true }) {
+            const CalculationRecord record = calculate(row.texts, true, ticked);
+            const std::string plain = text(record);
+            for (const std::string &phrase : row.says)
+                EXPECT_NE(plain.find(phrase), std::string::npos)
+                        << row.name << (ticked ? " ticked" : "") << ": missing " << phrase << "\n"
+                        << plain;
+            EXPECT_FALSE(std::regex_search(plain, contradiction)) << row.name << "\n" << plain;
+            EXPECT_EQ(plain.find("meets that line twice") != std::string::npos,
+                      std::string(row.name) == "just_longer")
+                    << row.name << "\n"
+                    << plain;
+        }
+    }
+}
+
+// The kind is judged on the values, not on the drawing's two decimals, which make every side
+// below 0.005 equal; ordinary triangles keep the sentence they always had.
+TEST(OtherMeasures, KindFromTheValuesThemselves)
+{
+    const struct
+    {
+        const char *name;
+        std::array<const char *, 6> texts;
+        bool degrees;
+        std::string kind;
+        std::string says;
+    } rows[] = {
+        { "right_3_4_5",
+          { "3", "0", "4", "0", "5", "0" },
+          true,
+          "a right, scalene triangle",
+          "Its largest angle as shown is 90°, and its sides as shown are 3, 4 and 5:" },
+        { "equilateral_1_1_1",
+          { "1", "0", "1", "0", "1", "0" },
+          true,
+          "an acute, equilateral triangle",
+          "Its largest angle as shown is 60°, and its sides as shown are 1, 1 and 1:" },
+        { "isosceles_SAS",
+          { "5", "40", "5", "0", "0", "0" },
+          true,
+          "an acute, isosceles triangle",
+          "and its sides as shown are 5, 5 and 3.42:" },
+        { "small_obtuse",
+          { "0.001", "5", "0", "10", "0", "0" },
+          true,
+          "an obtuse, scalene triangle",
+          "its sides as shown are 0, 0 and 0; two decimals do not show its kind, but six "
+          "significant digits do: its largest angle is 165°, and its sides are 0.001, 0.00149048 "
+          "and 0.00050191:" },
+        { "small_right",
+          { "0.003", "0", "0.004", "0", "0.005", "0" },
+          true,
+          "a right, scalene triangle",
+          "and its sides are 0.003, 0.004 and 0.005:" },
+        { "small_thin_in_radians",
+          { "0.001", "0", "0.001", "0", "0.00001", "0" },
+          false,
+          "an acute, isosceles triangle",
+          "and its sides are 0.001, 0.001 and 1E-5:" },
+        { "just_below_a_right_angle",
+          { "0", "0", "1", "89.999", "1", "0" },
+          true,
+          "an acute, isosceles triangle",
+          "Its largest angle as shown is 90°, and its sides as shown are 1.41, 1 and 1; two "
+          "decimals do not show its kind, but six significant digits do: its largest angle is "
+          "89.999°" },
+    };
+    for (const auto &row : rows) {
+        const core::Working working = triangleWorking(calculate(row.texts, row.degrees));
+        EXPECT_TRUE(hasResult(working, row.kind)) << row.name << "\n" << core::workingText(working);
+        EXPECT_NE(core::workingText(working).find(row.says), std::string::npos)
+                << row.name << "\n"
+                << core::workingText(working);
+    }
 }
 
 } // namespace

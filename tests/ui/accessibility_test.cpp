@@ -11,8 +11,10 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -432,6 +434,138 @@ TEST_F(Keys, CtrlTabAndCtrlPageKeysChangePagesRoundTheRow)
         EXPECT_EQ(window.Figurama->currentIndex(), step.page);
         EXPECT_EQ(QApplication::focusWidget(), window.Figurama->tabRow());
     }
+}
+
+TEST_F(Keys, ShiftTabWithCtrlGoesBackInEitherFormTheKeyboardGivesIt)
+{
+    // Under X the shortcut map asks for Ctrl+Shift+Tab (or Ctrl+Backtab); without X's key map,
+    // for the key as it comes.
+    const struct
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } forms[]{
+        { Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier },
+        { Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier },
+    };
+    for (const auto &form : forms) {
+        showPage(2);
+        settle();
+        press(form.key, form.modifiers);
+        EXPECT_EQ(window.Figurama->currentIndex(), 1)
+                << QKeySequence(form.key | form.modifiers).toString().toStdString();
+    }
+}
+
+// Two shortcuts that answer one key are both left out as ambiguous. Under X, Ctrl+Shift+Tab is
+// looked up both so and as Ctrl+Backtab, the key it types with Shift taken in.
+TEST_F(Keys, NoTwoShortcutsOfAPageAnswerTheSameKey)
+{
+    const auto asTyped = [](const QKeySequence &sequence) {
+        QKeyCombination key = sequence[0];
+        if (key.key() == Qt::Key_Backtab && !(key.keyboardModifiers() & Qt::ShiftModifier))
+            key = QKeyCombination(key.keyboardModifiers() | Qt::ShiftModifier, Qt::Key_Tab);
+        return key.toCombined();
+    };
+    for (int page = 0; page < window.Figurama->count(); ++page) {
+        SCOPED_TRACE(page);
+        showPage(page);
+        settle();
+        std::multiset<int> keys;
+        for (const QShortcut *shortcut : window.findChildren<QShortcut *>()) {
+            const auto *owner = qobject_cast<const QWidget *>(shortcut->parent());
+            if (shortcut->isEnabled() && owner && owner->isVisible()
+                && shortcut->context() != Qt::WidgetShortcut) {
+                for (const QKeySequence &key : shortcut->keys())
+                    keys.insert(asTyped(key));
+            }
+        }
+        for (const QAction *action : window.findChildren<QAction *>()) {
+            const QObjectList owners = action->associatedObjects();
+            const bool shows = std::any_of(owners.begin(), owners.end(), [](const QObject *o) {
+                const auto *w = qobject_cast<const QWidget *>(o);
+                return w && w->isVisible();
+            });
+            if (action->isEnabled() && shows && action->shortcutContext() != Qt::WidgetShortcut)
+                for (const QKeySequence &key : action->shortcuts())
+                    keys.insert(asTyped(key));
+        }
+        for (const int key : keys)
+            EXPECT_EQ(keys.count(key), 1u) << QKeySequence(key).toString().toStdString();
+    }
+}
+
+TEST_F(Keys, AButtonsKeyActsOnTheTextTypedAsAClickDoes)
+{
+    showPage(1);
+    settle();
+    window.guard().writeText(window.ESidea, QStringLiteral("3"));
+    window.guard().writeText(window.ESideb, QStringLiteral("4"));
+    // Typed but not yet left: a click on the button would leave the edit first.
+    window.ESidec->setFocus();
+    window.ESidec->selectAll();
+    QTest::keyClicks(window.ESidec, QStringLiteral("5"));
+    settle();
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window.ESidec) << "the focus stays";
+    const QString memo = window.Memo1->text();
+    EXPECT_TRUE(memo.contains(QStringLiteral("SSS: Side Side Side"))) << memo.toStdString();
+    EXPECT_TRUE(memo.contains(QStringLiteral("Side c = 5"))) << memo.toStdString();
+
+    // An error on leaving ends the key there, as it drops a click: one box, nothing sent.
+    const qsizetype sent = memo.size();
+    QTest::keyClicks(window.ESidec, QStringLiteral("x"));
+    settle();
+    const std::size_t boxes = messages.boxes.size();
+    press(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(messages.boxes.size(), boxes + 1);
+    EXPECT_EQ(messages.boxes.back().text,
+              QStringLiteral("'5x' is not a valid floating point value."));
+    EXPECT_EQ(window.Memo1->text().size(), sent);
+
+    // A spin edit is left too: a count below the range is brought to it before the send.
+    showPage(2);
+    settle();
+    window.NumSide->setFocus();
+    QTest::keyClick(window.NumSide, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(window.NumSide, QStringLiteral("0"));
+    settle();
+    ASSERT_EQ(window.NumSide->text(), QStringLiteral("0"));
+    press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("3"));
+    EXPECT_TRUE(window.Memo1->text().contains(QStringLiteral("TRIANGLE")))
+            << window.Memo1->text().toStdString();
+}
+
+TEST_F(Keys, AKeyWithAltTypesNothingWhereItHasNoAction)
+{
+    // Alt+2 is the second-solution box's key, hidden until a case has two triangles.
+    showPage(1);
+    settle();
+    window.ESidea->setFocus();
+    window.ESidea->selectAll();
+    QTest::keyClicks(window.ESidea, QStringLiteral("6"));
+    press(Qt::Key_2, Qt::AltModifier);
+    press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(window.ESidea->text(), QStringLiteral("6"));
+
+    showPage(2);
+    settle();
+    window.NumSide->setFocus();
+    press(Qt::Key_End);
+    press(Qt::Key_2, Qt::AltModifier);
+    press(Qt::Key_5, Qt::AltModifier);
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("3"));
+
+    showPage(4);
+    settle();
+    press(Qt::Key_M, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), window.Memo1);
+    QTest::keyClicks(window.Memo1, QStringLiteral("x"));
+    for (const int key : { Qt::Key_C, Qt::Key_D, Qt::Key_B, Qt::Key_F, Qt::Key_E })
+        press(key, Qt::AltModifier);
+    EXPECT_EQ(window.Memo1->text(), QStringLiteral("x"));
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(Keys, AnErrorOnLeavingTheControlKeepsThePage)

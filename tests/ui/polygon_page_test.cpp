@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,24 @@ TEST_F(PolygonSpinTest, ArrowKeysAndButtonsStepTheCount)
     EXPECT_EQ(window.NumSide->text(), QStringLiteral("999")) << "held at the maximum";
     QTest::keyClick(window.NumSide, Qt::Key_Down);
     EXPECT_EQ(window.LName->caption(), QStringLiteral("998-GON"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(PolygonSpinTest, AWheelTurnedSidewaysOrLessThanANotchTakesNoStep)
+{
+    typeOver(window.NumSide, QStringLiteral("0005"));
+    const QPoint at = window.NumSide->rect().center();
+    const auto turn = [&](QPoint angle) {
+        QWheelEvent wheel(at, window.NumSide->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.NumSide, &wheel);
+    };
+    turn({ 120, 0 });
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("0005")) << "sideways";
+    turn({ 0, 60 });
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("0005")) << "half a notch";
+    turn({ 0, 60 });
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("6")) << "the notch completed";
     EXPECT_TRUE(messages.boxes.empty());
 }
 

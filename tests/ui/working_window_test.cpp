@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
 #include <QPushButton>
@@ -189,6 +190,41 @@ TEST_F(WorkingWindows, TheTriangleWorkingFollowsCalculationResetAndError)
             << shown(Page::Triangles).toStdString();
     EXPECT_TRUE(shown(Page::Triangles)
                         .contains(QStringLiteral("'x' is not a valid floating point value")));
+}
+
+// A calculation that faults has its working written all the same, from what it found: the
+// window follows it, the error box shows once, and the program goes on.
+TEST_F(WorkingWindows, AFaultingCalculationHasItsWorkingAndTheProgramGoesOn)
+{
+    showPage(1);
+    QTest::keyClick(&window, Qt::Key_F9);
+    ASSERT_NE(window.workingWindow(Page::Triangles), nullptr);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_FALSE(window.DegRad->isChecked());
+    enter(window.EAngleA, QStringLiteral("1"));
+    enter(window.EAngleB, QStringLiteral("1"));
+    enter(window.EAngleC, QStringLiteral("3000000"));
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_EQ(messages.boxes[0].text, QStringLiteral("Invalid floating point operation."));
+    const QString plain = shown(Page::Triangles);
+    EXPECT_TRUE(
+            plain.contains(QStringLiteral("3000002, which cannot be rounded to three decimals")))
+            << plain.toStdString();
+    EXPECT_TRUE(plain.contains(QStringLiteral("\"Invalid floating point operation.\"")));
+
+    // F9 writes it again from the same record, and the page still calculates.
+    QTest::keyClick(&window, Qt::Key_F9);
+    EXPECT_EQ(shown(Page::Triangles), plain);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.BReset, Qt::LeftButton);
+    enter(window.ESidea, QStringLiteral("3"));
+    enter(window.ESideb, QStringLiteral("4"));
+    enter(window.ESidec, QStringLiteral("5"));
+    EXPECT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(shown(Page::Triangles).contains(QStringLiteral("a right, scalene triangle")))
+            << shown(Page::Triangles).toStdString();
 }
 
 TEST_F(WorkingWindows, PolygonAndTripleWorkingsFollowTheirPages)
