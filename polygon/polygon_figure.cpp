@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,8 +24,9 @@ using core::Extended;
 
 constexpr double kPi = core::PiValue;
 
-// Halves to even, in the floating-point unit's rounding mode. Magnitudes stay within the
-// radius, far inside the range of int.
+// Halves to even, in the floating-point unit's rounding mode. Only finite values within the
+// radius come here (drawnCount keeps every angle and radius finite), far inside the range of
+// int.
 int roundToPixel(Extended x)
 {
     return static_cast<int>(std::rint(x));
@@ -69,6 +71,23 @@ const std::vector<Direction> &circleDirections()
     return directions;
 }
 
+// The count the figure draws, as it reads it from the count's text: any number, or, for a text
+// that is none but a whole number in the integer syntax ("$1F"), that whole number, the count
+// the page's update reads from it. None for a count of zero or below, above the most sides, or
+// so small (below about 3.5e-308) that the angle step 2 / n x pi leaves the double range: the
+// corners' angles and the inscribed circle's radius would then have no value, and so no pixel.
+std::optional<double> drawnCount(std::string_view sideCountText)
+{
+    std::optional<double> count = core::tryParseNumber(sideCountText);
+    if (!count)
+        if (const std::optional<std::int32_t> whole = core::tryParseInteger(sideCountText))
+            count = *whole;
+    if (!count || !(*count > 0) || *count > kMostSides
+        || !std::isfinite(static_cast<double>(2 / static_cast<Extended>(*count) * kPi)))
+        return std::nullopt;
+    return count;
+}
+
 class Tracer
 {
 public:
@@ -111,8 +130,8 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
                            bool circumscribed, bool inscribed, const core::FigureStyle &style)
 {
     core::Figure figure = core::emptyFigure(width, height, style);
-    const std::optional<double> count = core::tryParseNumber(sideCountText);
-    if (!count || !(*count > 0) || *count > kMostSides)
+    const std::optional<double> count = drawnCount(sideCountText);
+    if (!count)
         return figure;
     const double n = *count;
 
@@ -151,8 +170,8 @@ core::Figure polygonFigure(std::string_view sideCountText, int width, int height
 std::string figureDescription(std::string_view sideCountText, bool circumscribed, bool inscribed)
 {
     // The same reading of the count as the figure's.
-    const std::optional<double> count = core::tryParseNumber(sideCountText);
-    if (!count || !(*count > 0) || *count > kMostSides)
+    const std::optional<double> count = drawnCount(sideCountText);
+    if (!count)
         return "Nothing drawn: enter a number of sides from 3 to 999";
 
     std::string shape;

@@ -13,8 +13,9 @@ namespace polygon {
 using core::Path;
 using core::Point;
 
-// The figure for the side count in sideCountText (read as any number, not only a whole one) in
-// a paint box of width x height pixels: the polygon's outline as its first path, then the
+// The figure for the side count in sideCountText (read as any number, not only a whole one, or
+// as the update reads it when it is a whole number only in the integer syntax: "$1F" draws 31
+// sides) in a paint box of width x height pixels: the polygon's outline as its first path, then the
 // circumscribed circle and the inscribed one, each when asked for. The centre is
 // (width / 2, height / 2), the polygon's corners lie on the circle of radius rho = height / 3
 // (whole-number divisions), and pixel places are rounded to the nearest, halves to even. With an
@@ -24,8 +25,8 @@ using core::Point;
 // The circles have 64 points each, the angle t running from 0 by steps of 0.1 while below 6.3;
 // the inscribed one has the radius cos(step / 2) x rho, where the step is 2 / count x pi.
 //
-// Never fails: a text that is no number, or a count of zero or below, gives a figure with no
-// paths.
+// Never fails: a text that is no number, a count of zero or below, or one so small (below about
+// 3.5e-308) that the angle step is beyond the double range, gives a figure with no paths.
 // So does a count above 999, which the page holds only while a text it refuses stands in the
 // count (a fraction, or digits beyond the 32-bit range), so that no paint draws more than the
 // thousand lines of the largest polygon.

@@ -6,6 +6,7 @@
 #include "core/numeric.h"
 
 #include <cmath>
+#include <utility>
 
 namespace polygon {
 
@@ -14,6 +15,12 @@ namespace {
 using core::Extended;
 
 constexpr Extended kPi = core::PiValue;
+
+// The decimals each caption rounds its value to.
+constexpr std::int16_t kAngleDecimals = 2;
+constexpr std::int16_t kCircleDecimals = 3;
+constexpr std::int16_t kAreaDecimals = 4;
+constexpr std::int16_t kBoundDecimals = 5;
 
 } // namespace
 
@@ -43,33 +50,66 @@ bool isPolygon(std::int32_t n, double l)
     return n >= 3 && l > 0;
 }
 
-Values polygonValues(std::int32_t n, double l)
+namespace {
+
+// The page's formulas with the stores and divisions given: the checked ones, which throw where
+// a formula has no value, or plain ones, which give an infinity or a NaN there instead.
+template<typename Store, typename Divide>
+Values computeValues(std::int32_t n, double l, Store store, Divide divide)
 {
     const Extended en = n;
     const Extended el = l;
     Values v;
 
     // The interior angle is stored, and the exterior angle and the sum use the stored value.
-    v.interiorAngle = core::storeDouble((en - 2) / en * 180);
-    v.exteriorAngle = core::storeDouble(180 - static_cast<Extended>(v.interiorAngle));
-    v.angleSum = core::storeDouble(en * v.interiorAngle);
+    v.interiorAngle = store((en - 2) / en * 180);
+    v.exteriorAngle = store(180 - static_cast<Extended>(v.interiorAngle));
+    v.angleSum = store(en * v.interiorAngle);
 
     // Circumscribed radius R from the half side over the sine of half the central angle, and
     // the inscribed radius r from R; both stored before their squares and the bounds use them.
-    v.outerRadius = core::storeDouble(core::divide(el, 2 * std::sin(kPi / en)));
-    v.outerArea = core::storeDouble(static_cast<Extended>(v.outerRadius) * v.outerRadius * kPi);
-    v.innerRadius = core::storeDouble(std::cos(kPi / en) * v.outerRadius);
-    v.innerArea = core::storeDouble(static_cast<Extended>(v.innerRadius) * v.innerRadius * kPi);
+    v.outerRadius = store(divide(el, 2 * std::sin(kPi / en)));
+    v.outerArea = store(static_cast<Extended>(v.outerRadius) * v.outerRadius * kPi);
+    v.innerRadius = store(std::cos(kPi / en) * v.outerRadius);
+    v.innerArea = store(static_cast<Extended>(v.innerRadius) * v.innerRadius * kPi);
 
     // The perimeter over the diameters of the two circles bounds pi from above and below.
     const Extended perimeter = en * el;
-    v.upperBound = core::storeDouble(core::divide(perimeter, 2 * v.innerRadius));
-    v.lowerBound = core::storeDouble(core::divide(perimeter, 2 * v.outerRadius));
+    v.upperBound = store(divide(perimeter, 2 * v.innerRadius));
+    v.lowerBound = store(divide(perimeter, 2 * v.outerRadius));
 
     // The cotangent of half the central angle times n / 4 times the square of the side.
-    v.area = core::storeDouble(core::divide(std::cos(kPi / en), std::sin(kPi / en))
-                               * ((en / 4) * (el * el)));
+    v.area = store(divide(std::cos(kPi / en), std::sin(kPi / en)) * ((en / 4) * (el * el)));
     return v;
+}
+
+} // namespace
+
+Values polygonValues(std::int32_t n, double l)
+{
+    return computeValues(n, l, core::storeDouble, core::divide);
+}
+
+bool showsValues(std::int32_t n, double l)
+{
+    if (isPolygon(n, l))
+        return true;
+    // Every value is stored, so a formula without a finite value leaves an infinity or a NaN in
+    // one of them, which no rounding takes.
+    const Values v = computeValues(
+            n, l, [](Extended x) { return static_cast<double>(x); },
+            [](Extended a, Extended b) { return a / b; });
+    const std::pair<double, std::int16_t> shown[]{
+        { v.interiorAngle, kAngleDecimals }, { v.exteriorAngle, kAngleDecimals },
+        { v.angleSum, kAngleDecimals },      { v.outerRadius, kCircleDecimals },
+        { v.outerArea, kCircleDecimals },    { v.innerRadius, kCircleDecimals },
+        { v.innerArea, kCircleDecimals },    { v.upperBound, kBoundDecimals },
+        { v.lowerBound, kBoundDecimals },    { v.area, kAreaDecimals },
+    };
+    for (const auto &[value, decimals] : shown)
+        if (!std::isfinite(value) || !core::roundToDecimalsInRange(value, decimals))
+            return false;
+    return true;
 }
 
 Captions polygonCaptions(std::int32_t n, double l)
@@ -86,23 +126,23 @@ Captions polygonCaptions(std::int32_t n, double l)
     const std::string innerArea = "Area, Inner Circle   = ";
     const std::string area = "Area of polygon = ";
 
-    if (!isPolygon(n, l)) {
+    if (!showsValues(n, l)) {
         return { interior,  exterior,    sum,       upper, lower,       outerRadius,
                  outerArea, innerRadius, innerArea, area,  "NO POLYGON" };
     }
 
     const Values v = polygonValues(n, l);
     Captions c;
-    c.interiorAngle = interior + core::roundedText(v.interiorAngle, 2) + degrees;
-    c.exteriorAngle = exterior + core::roundedText(v.exteriorAngle, 2) + degrees;
-    c.angleSum = sum + core::roundedText(v.angleSum, 2) + degrees;
-    c.upperBound = upper + core::roundedText(v.upperBound, 5);
-    c.lowerBound = lower + core::roundedText(v.lowerBound, 5);
-    c.outerRadius = outerRadius + core::roundedText(v.outerRadius, 3);
-    c.outerArea = outerArea + core::roundedText(v.outerArea, 3);
-    c.innerRadius = innerRadius + core::roundedText(v.innerRadius, 3);
-    c.innerArea = innerArea + core::roundedText(v.innerArea, 3);
-    c.area = area + core::roundedText(v.area, 4);
+    c.interiorAngle = interior + core::roundedText(v.interiorAngle, kAngleDecimals) + degrees;
+    c.exteriorAngle = exterior + core::roundedText(v.exteriorAngle, kAngleDecimals) + degrees;
+    c.angleSum = sum + core::roundedText(v.angleSum, kAngleDecimals) + degrees;
+    c.upperBound = upper + core::roundedText(v.upperBound, kBoundDecimals);
+    c.lowerBound = lower + core::roundedText(v.lowerBound, kBoundDecimals);
+    c.outerRadius = outerRadius + core::roundedText(v.outerRadius, kCircleDecimals);
+    c.outerArea = outerArea + core::roundedText(v.outerArea, kCircleDecimals);
+    c.innerRadius = innerRadius + core::roundedText(v.innerRadius, kCircleDecimals);
+    c.innerArea = innerArea + core::roundedText(v.innerArea, kCircleDecimals);
+    c.area = area + core::roundedText(v.area, kAreaDecimals);
     c.name = PolyName(n);
     return c;
 }

@@ -55,10 +55,18 @@ struct Values
     double area = 0; // cot(pi / n) * n / 4 * l * l
 };
 
-// The values for n sides of length l that make a polygon (isPolygon). For other inputs, and
-// for n and l beyond the page's limits, it throws core::FloatingPointError where a formula has
-// no value. polygonValues(4, 2).outerRadius == 1.4142135623731 (about).
+// The values for n sides of length l. Where a formula has no value, as for some inputs that make
+// no polygon and for n and l beyond the page's limits, it throws core::FloatingPointError.
+// polygonValues(4, 2).outerRadius == 1.4142135623731 (about).
 Values polygonValues(std::int32_t n, double l);
+
+// Whether the page shows the values for n sides of length l. Always for a polygon (isPolygon).
+// For counts below three and lengths of zero or below, which typing passes through, whenever
+// every value is finite and within the range of core::RoundToDecimals at its decimals, as they
+// are for polygonValues(4, -1) (a square of area 1) and polygonValues(-5, 1); not when a formula
+// has no finite value (0 sides, a length of 0) or one beyond that range (1 or 2 sides of length
+// 1, a length of -1000). Never throws.
+bool showsValues(std::int32_t n, double l);
 
 // Every caption the page computes, in the order it writes them.
 struct Captions
@@ -82,9 +90,11 @@ struct Captions
 //   polygonCaptions(4, 2).outerArea     == "Area, Outer Circle   = 6.283"
 // The name comes from PolyName.
 //
-// When n and l make no polygon (isPolygon is false: fewer than three sides, or a length of zero
-// or below, as a user passes through while typing 12 or 0.5) no value is shown: each caption is
-// its text up to the "= " alone ("Interior angle = ") and the name is "NO POLYGON".
+// When the page shows no values for n and l (showsValues is false: fewer than three sides, or a
+// length of zero or below, as a user passes through while typing 12 or 0.5, with a value that has
+// no finite value or one too large to round) each caption is its text up to the "= " alone
+// ("Interior angle = ") and the name is "NO POLYGON". Otherwise the values are the formulas'
+// whatever n and l: polygonCaptions(4, -1).outerRadius == "Radius, Outer Circle = -0.707".
 //
 // Inputs as readSideCount and readSideLength leave them (n at most 999, n x l at most 1600)
 // never fail; others may throw core::FloatingPointError where a value leaves the range of

@@ -28,6 +28,13 @@ std::string shownPart(const std::string &caption)
     return value;
 }
 
+// A number as a factor, a divisor or a base: a negative one in parentheses, so that "4·(-1)²"
+// does not read as minus the square.
+std::string operand(const std::string &number)
+{
+    return !number.empty() && number[0] == '-' ? "(" + number + ")" : number;
+}
+
 // The length as typed, in the page's notation; the text itself should it be no number, as the
 // working is written from the record whatever it holds.
 std::string typedLength(const std::string &text)
@@ -109,25 +116,33 @@ core::Working polygonWorking(const UpdateRecord &record)
         given.steps.push_back(
                 { record.lengthText.empty() || record.lengthText[0] == ' '
                           ? "The length was blank, so it is 1."
-                          : "N·L = " + N + "·" + typedLength(record.lengthText)
+                          : "N·L = " + N + "·" + operand(typedLength(record.lengthText))
                                   + " is more than 1600, the limit the page sets on N·L, so L "
                                     "became 1.",
                   {},
                   {} });
 
-    if (!isPolygon(n, l)) {
+    const bool polygon = isPolygon(n, l);
+    if (!showsValues(n, l)) {
         section("No polygon")
                 .steps.push_back(
-                        { n < 3 ? "A polygon needs at least three sides; with " + N
-                                          + " the sides cannot close a figure, so the page "
-                                            "shows NO POLYGON and no values."
-                                : "A side must be longer than 0; with L = " + L
-                                          + " there is nothing to draw, so the page shows "
-                                            "NO POLYGON and no values.",
+                        { std::string(n < 3 ? "A polygon needs at least three sides"
+                                            : "A side must be longer than 0")
+                                  + ", and with N = " + N + " and L = " + L
+                                  + " a value has no finite value or one too large to show, "
+                                    "so the page shows NO POLYGON and no values.",
                           {},
                           {} });
         return working;
     }
+    if (!polygon)
+        given.steps.push_back({ std::string(n < 3 ? "Fewer than three sides make"
+                                                  : "A side of negative length makes")
+                                        + " no polygon, but every value below is "
+                                          "finite, so the page shows each as its formula gives "
+                                          "it.",
+                                {},
+                                {} });
     if (!record.error.empty()) {
         section("No values")
                 .steps.push_back({ "A value of this polygon is too large to be shown, so the page "
@@ -141,24 +156,26 @@ core::Working polygonWorking(const UpdateRecord &record)
     const Values v = polygonValues(n, l);
     const Captions c = polygonCaptions(n, l);
     const std::string pi = workingNumber(core::PiValue);
-    const std::string half = "π/N = " + pi + " / " + N + " = "
+    const std::string half = "π/N = " + pi + " / " + operand(N) + " = "
             + workingNumber(core::PiValue / static_cast<Extended>(n));
+    const std::string halfAngle = operand(workingNumber(core::PiValue / static_cast<Extended>(n)));
 
     core::WorkingSection &name = section("Name");
     name.steps.push_back({ "Named from Greek number prefixes for " + N + " sides.", {}, c.name });
 
     core::WorkingSection &angles = section("Angles");
-    angles.steps.push_back({ "Walking round the polygon turns through 360° in N equal turns; the "
-                             "interior angle is what is left of a straight angle.",
-                             "interior angle = (N − 2)·180° / N = (" + N + " − 2)·180° / " + N,
-                             "interior angle = " + shownPart(c.interiorAngle) + "°" });
+    angles.steps.push_back(
+            { "Walking round the polygon turns through 360° in N equal turns; the "
+              "interior angle is what is left of a straight angle.",
+              "interior angle = (N − 2)·180° / N = (" + N + " − 2)·180° / " + operand(N),
+              "interior angle = " + shownPart(c.interiorAngle) + "°" });
     angles.steps.push_back({ "",
                              "exterior angle = 360° / N = 180° − interior angle = 180° − "
-                                     + workingNumber(v.interiorAngle) + "°",
+                                     + operand(workingNumber(v.interiorAngle)) + "°",
                              "exterior angle = " + shownPart(c.exteriorAngle) + "°" });
     angles.steps.push_back({ "",
                              "angle sum = N·interior angle = " + N + "·"
-                                     + workingNumber(v.interiorAngle) + "° = (N − 2)·180°",
+                                     + operand(workingNumber(v.interiorAngle)) + "° = (N − 2)·180°",
                              "sum of interior angles = " + shownPart(c.angleSum) + "°" });
 
     core::WorkingSection &circles = section("The circles");
@@ -166,29 +183,27 @@ core::Working polygonWorking(const UpdateRecord &record)
                               "the sine of half that angle is the radius through the corners. "
                               "Here " + half
                                       + ".",
-                              "R = L / (2·sin(π/N)) = " + L + " / (2·sin "
-                                      + workingNumber(core::PiValue / static_cast<Extended>(n))
-                                      + ")",
+                              "R = L / (2·sin(π/N)) = " + L + " / (2·sin " + halfAngle + ")",
                               "R = " + shownPart(c.outerRadius) });
+    circles.steps.push_back({ "",
+                              "area of the outer circle = π·R² = " + pi + "·"
+                                      + operand(workingNumber(v.outerRadius)) + "²",
+                              "outer area = " + shownPart(c.outerArea) });
     circles.steps.push_back(
-            { "",
-              "area of the outer circle = π·R² = " + pi + "·" + workingNumber(v.outerRadius) + "²",
-              "outer area = " + shownPart(c.outerArea) });
-    circles.steps.push_back({ "The inner circle touches the middle of each side:",
-                              "r = R·cos(π/N) = " + workingNumber(v.outerRadius) + "·cos "
-                                      + workingNumber(core::PiValue / static_cast<Extended>(n)),
-                              "r = " + shownPart(c.innerRadius) });
-    circles.steps.push_back(
-            { "",
-              "area of the inner circle = π·r² = " + pi + "·" + workingNumber(v.innerRadius) + "²",
-              "inner area = " + shownPart(c.innerArea) });
+            { "The inner circle touches the middle of each side:",
+              "r = R·cos(π/N) = " + workingNumber(v.outerRadius) + "·cos " + halfAngle,
+              "r = " + shownPart(c.innerRadius) });
+    circles.steps.push_back({ "",
+                              "area of the inner circle = π·r² = " + pi + "·"
+                                      + operand(workingNumber(v.innerRadius)) + "²",
+                              "inner area = " + shownPart(c.innerArea) });
 
     core::WorkingSection &area = section("Area");
     area.steps.push_back(
             { "N triangles from the centre, each of base L and height r = L / (2·tan(π/N)), "
               "so N·L·r / 2:",
-              "Area = N·L² / (4·tan(π/N)) = " + N + "·" + L + "² / (4·tan "
-                      + workingNumber(core::PiValue / static_cast<Extended>(n)) + ")",
+              "Area = N·L² / (4·tan(π/N)) = " + N + "·" + operand(L) + "² / (4·tan " + halfAngle
+                      + ")",
               "Area = " + shownPart(c.area) });
 
     core::WorkingSection &bounds = section("Bounds on pi");
@@ -196,17 +211,19 @@ core::Working polygonWorking(const UpdateRecord &record)
     bounds.steps.push_back({ "The perimeter N·L = " + workingNumber(perimeter)
                                      + " over the diameter of each circle:",
                              "upper = N·L / (2·r) = " + workingNumber(perimeter) + " / (2·"
-                                     + workingNumber(v.innerRadius) + ")",
+                                     + operand(workingNumber(v.innerRadius)) + ")",
                              "upper bound = " + shownPart(c.upperBound) });
     bounds.steps.push_back({ "",
                              "lower = N·L / (2·R) = " + workingNumber(perimeter) + " / (2·"
-                                     + workingNumber(v.outerRadius) + ")",
+                                     + operand(workingNumber(v.outerRadius)) + ")",
                              "lower bound = " + shownPart(c.lowerBound) });
     bounds.steps.push_back(
-            { "The polygon lies inside the outer circle and around the inner one, "
-              "so its perimeter is longer than the inner circle's circumference "
-              "and shorter than the outer one's: the perimeter over each diameter "
-              "lies above and below π.",
+            { polygon ? "The polygon lies inside the outer circle and around the inner one, "
+                        "so its perimeter is longer than the inner circle's circumference "
+                        "and shorter than the outer one's: the perimeter over each diameter "
+                        "lies above and below π."
+                      : "For a polygon the perimeter over each diameter lies above and below "
+                        "π; with no polygon, nothing holds these two values there.",
               "upper − lower = "
                       + workingNumber(static_cast<Extended>(v.upperBound) - v.lowerBound),
               {} });

@@ -293,8 +293,10 @@ class NothingDrawnTest : public testing::TestWithParam<const char *>
 {
 };
 
-// The drawing never fails: a text that is no number, a count of zero or below, and a count
-// above the most sides the page takes draw nothing at all, circles included.
+// The drawing never fails: a text that is no number, a count of zero or below, a count above
+// the most sides the page takes, and a count so small that the angle step 2 / n x pi is beyond
+// the double range (its cosine a NaN, as is the start of an even count's outline) draw nothing
+// at all, circles included.
 TEST_P(NothingDrawnTest, EmptyFigure)
 {
     core::Figure figure;
@@ -305,7 +307,41 @@ TEST_P(NothingDrawnTest, EmptyFigure)
 
 INSTANTIATE_TEST_SUITE_P(Texts, NothingDrawnTest,
                          testing::Values("", " ", "abc", "-", "+", "12-.5", "1e400", "0", "-0",
-                                         "-3", "-0.5", "999.5", "1000", "99999999999"));
+                                         "-3", "-0.5", "999.5", "1000", "99999999999", "1e308",
+                                         "3.4e-308", "1e-308", "2.2250738585072014e-308", "1e-320",
+                                         "4e-324", "-1e-308", "$0", "-$5", "$3E8"));
+
+// The smallest counts whose angle step is still a double draw as any count below a half: the
+// corner at the top, and both circles, every point within the box.
+TEST(PolygonFigure, TheSmallestCountsThatHaveAStep)
+{
+    for (const char *count : { "3.6e-308", "1e-300", "1e-5" }) {
+        const Paths figure = pathsOf(count, kWidth, kHeight, true, true);
+        EXPECT_EQ(figure.polygon, (Path{ { 141, 46 }, { 141, 46 } })) << count;
+        for (const Path *circle : { &figure.circumscribed, &figure.inscribed }) {
+            ASSERT_EQ(circle->size(), 65u) << count;
+            for (const Point p : *circle)
+                EXPECT_TRUE(p.x >= 141 - 91 && p.x <= 141 + 91 && p.y >= 137 - 91
+                            && p.y <= 137 + 91)
+                        << count << ": (" << p.x << ", " << p.y << ")";
+        }
+    }
+}
+
+// A count the update reads as a whole number in the integer syntax, though it is no number, is
+// drawn as that whole number.
+TEST(PolygonFigure, AHexadecimalCountIsDrawnAsTheUpdateReadsIt)
+{
+    for (const auto &[hex, decimal] : { std::pair{ "$1F", "31" }, std::pair{ "$3E7", "999" },
+                                        std::pair{ " $3", "3" }, std::pair{ "+$a", "10" } }) {
+        const core::Figure drawn = polygonFigure(hex, kWidth, kHeight, true, true);
+        ASSERT_EQ(drawn.paths.size(), 3u) << hex;
+        EXPECT_EQ(drawn.paths, polygonFigure(decimal, kWidth, kHeight, true, true).paths) << hex;
+        EXPECT_EQ(polygon::figureDescription(hex, true, false),
+                  polygon::figureDescription(decimal, true, false));
+    }
+    EXPECT_EQ(pathsOf("$1F", kWidth, kHeight, false, false).polygon.size(), 33u);
+}
 
 // Any number the count's text holds is drawn, not only a whole one.
 TEST(PolygonFigure, AFractionalCountIsDrawnAsRead)
@@ -362,6 +398,12 @@ const DescriptionCase kDescriptionCases[]{
     { "Zero", "0", false, false, "Nothing drawn: enter a number of sides from 3 to 999" },
     { "AboveTheMost", "1000", false, false,
       "Nothing drawn: enter a number of sides from 3 to 999" },
+    { "Hexadecimal", "$1F", true, false,
+      "TRICONTAMONOGON, a regular polygon of 31 sides, with its circumscribed circle" },
+    { "TooSmallForAStep", "1e-308", false, true,
+      "Nothing drawn: enter a number of sides from 3 to 999" },
+    { "SmallestWithAStep", "3.6e-308", false, false,
+      "An open figure for 3.6E-308 sides, which is no whole number" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Counts, DescriptionTest, testing::ValuesIn(kDescriptionCases),

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -118,11 +119,12 @@ class NoPolygonTest : public testing::TestWithParam<NoPolygonCase>
 {
 };
 
-// Counts below three and lengths of zero or below, passed through while typing, show the
-// captions without a value and no name, and never fail.
+// Counts below three and lengths of zero or below, passed through while typing, where a value
+// has no finite value or one beyond the rounding's range, show the captions without a value and
+// no name, and never fail.
 TEST_P(NoPolygonTest, CaptionsWithoutValues)
 {
-    EXPECT_FALSE(polygon::isPolygon(GetParam().n, GetParam().l));
+    EXPECT_FALSE(polygon::showsValues(GetParam().n, GetParam().l));
     Captions shown;
     ASSERT_NO_THROW(shown = polygonCaptions(GetParam().n, GetParam().l));
     EXPECT_EQ(shown.interiorAngle, "Interior angle = ");
@@ -141,13 +143,93 @@ TEST_P(NoPolygonTest, CaptionsWithoutValues)
 INSTANTIATE_TEST_SUITE_P(Table, NoPolygonTest,
                          testing::Values(NoPolygonCase{ "OneSide", 1, 1 },
                                          NoPolygonCase{ "TwoSides", 2, 1 },
+                                         NoPolygonCase{ "TwoSidesTinyLength", 2, 1e-20 },
                                          NoPolygonCase{ "NoSides", 0, 1 },
-                                         NoPolygonCase{ "NegativeCount", -7, 1 },
+                                         NoPolygonCase{ "MinusOneSide", -1, -1 },
+                                         NoPolygonCase{ "FewestCount", INT32_MIN, 1 },
                                          NoPolygonCase{ "LengthZero", 5, 0 },
                                          NoPolygonCase{ "NegativeZero", 5, -0.0 },
+                                         NoPolygonCase{ "AreaJustBeyondTheRange", 5, -354 },
+                                         NoPolygonCase{ "AreasBeyondTheRange", 5, -1000 },
                                          NoPolygonCase{ "NegativeLength", 999, -1e99 },
                                          NoPolygonCase{ "BothWrong", 0, 0 }),
                          [](const auto &info) { return std::string(info.param.name); });
+
+class BeyondPolygonsTest : public testing::TestWithParam<WorkedCase>
+{
+};
+
+// Counts below three and lengths below zero whose values are all finite and within the range
+// of the rounding show those values, as the formulas give them, and the name of the count.
+TEST_P(BeyondPolygonsTest, ShowTheFormulasValues)
+{
+    EXPECT_FALSE(polygon::isPolygon(GetParam().n, GetParam().l));
+    EXPECT_TRUE(polygon::showsValues(GetParam().n, GetParam().l));
+    const Captions &expected = GetParam().captions;
+    const Captions shown = polygonCaptions(GetParam().n, GetParam().l);
+    EXPECT_EQ(shown.interiorAngle, expected.interiorAngle);
+    EXPECT_EQ(shown.exteriorAngle, expected.exteriorAngle);
+    EXPECT_EQ(shown.angleSum, expected.angleSum);
+    EXPECT_EQ(shown.upperBound, expected.upperBound);
+    EXPECT_EQ(shown.lowerBound, expected.lowerBound);
+    EXPECT_EQ(shown.outerRadius, expected.outerRadius);
+    EXPECT_EQ(shown.outerArea, expected.outerArea);
+    EXPECT_EQ(shown.innerRadius, expected.innerRadius);
+    EXPECT_EQ(shown.innerArea, expected.innerArea);
+    EXPECT_EQ(shown.area, expected.area);
+    EXPECT_EQ(shown.name, expected.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Table, BeyondPolygonsTest,
+        testing::Values(
+                WorkedCase{ "Square_4xMinus1",
+                            4,
+                            -1,
+                            { "Interior angle = 90 degrees", "Exterior angle = 90 degrees",
+                              "Sum of interior angles = 360 degrees", "Upper Bound = 4",
+                              "Lower Bound = 2.82843", "Radius, Outer Circle = -0.707",
+                              "Area, Outer Circle   = 1.571", "Radius, Inner Circle = -0.5",
+                              "Area, Inner Circle   = 0.785", "Area of polygon = 1", "SQUARE" } },
+                WorkedCase{ "Minus5Gon_Minus5x1",
+                            -5,
+                            1,
+                            { "Interior angle = 252 degrees", "Exterior angle = -72 degrees",
+                              "Sum of interior angles = -1260 degrees", "Upper Bound = 3.63271",
+                              "Lower Bound = 2.93893", "Radius, Outer Circle = -0.851",
+                              "Area, Outer Circle   = 2.273", "Radius, Inner Circle = -0.688",
+                              "Area, Inner Circle   = 1.488", "Area of polygon = 1.7205",
+                              "-5-GON" } },
+                WorkedCase{ "Minus3Gon_Minus3xMinus2",
+                            -3,
+                            -2,
+                            { "Interior angle = 300 degrees", "Exterior angle = -120 degrees",
+                              "Sum of interior angles = -900 degrees", "Upper Bound = 5.19615",
+                              "Lower Bound = 2.59808", "Radius, Outer Circle = 1.155",
+                              "Area, Outer Circle   = 4.189", "Radius, Inner Circle = 0.577",
+                              "Area, Inner Circle   = 1.047", "Area of polygon = 1.7321",
+                              "-3-GON" } },
+                // The last length whose polygon area still rounds to 4 decimals.
+                WorkedCase{ "Pentagon_5xMinus353",
+                            5,
+                            -353,
+                            { "Interior angle = 108 degrees", "Exterior angle = 72 degrees",
+                              "Sum of interior angles = 540 degrees", "Upper Bound = 3.63271",
+                              "Lower Bound = 2.93893", "Radius, Outer Circle = -300.28",
+                              "Area, Outer Circle   = 283270.873",
+                              "Radius, Inner Circle = -242.931",
+                              "Area, Inner Circle   = 185403.194", "Area of polygon = 214386.9684",
+                              "PENTAGON" } },
+                // One side: sin(pi) is almost zero, so only a tiny length keeps R in range.
+                WorkedCase{ "Point_1xTiny",
+                            1,
+                            1e-20,
+                            { "Interior angle = -180 degrees", "Exterior angle = 360 degrees",
+                              "Sum of interior angles = -180 degrees", "Upper Bound = 0",
+                              "Lower Bound = 0", "Radius, Outer Circle = 0",
+                              "Area, Outer Circle   = 0", "Radius, Inner Circle = 0",
+                              "Area, Inner Circle   = 0", "Area of polygon = 0", "POINT" } }),
+        [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PolygonCaptions, TheSmallestPolygonsAndLengths)
 {

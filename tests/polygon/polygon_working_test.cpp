@@ -75,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         Polygons, PolygonWorkingTest,
         testing::Values(Row{ 3, 1, "interior angle = (N − 2)·180° / N = (3 − 2)·180° / 3" },
                         Row{ 7, 1, "R = L / (2·sin(π/N)) = 1 / (2·sin 0.448799)" },
-                        Row{ 999, 1.6, "upper = N·L / (2·r) = 1598.4 / (2·254.392)" }));
+                        Row{ 999, 1.6, "upper = N·L / (2·r) = 1598.4 / (2·254.392)" },
+                        // No polygon, yet every value finite: the page shows them all.
+                        Row{ 4, -1, "Area = N·L² / (4·tan(π/N)) = 4·(-1)² / (4·tan 0.785398)" },
+                        Row{ -5, 1, "interior angle = (N − 2)·180° / N = (-5 − 2)·180° / (-5)" }));
 
 TEST(PolygonWorking, KnownValuesOfTheHeptagon)
 {
@@ -93,8 +96,15 @@ TEST(PolygonWorking, SaysWhyThereIsNoPolygon)
     EXPECT_NE(twoSides.find("at least three sides"), std::string::npos) << twoSides;
     EXPECT_NE(twoSides.find("NO POLYGON"), std::string::npos);
     EXPECT_TRUE(workingResults(polygonWorking(updated(2, 1))).empty());
-    const std::string noLength = core::workingText(polygonWorking(updated(5, -1)));
+    const std::string noLength = core::workingText(polygonWorking(updated(5, 0)));
     EXPECT_NE(noLength.find("A side must be longer than 0"), std::string::npos) << noLength;
+    EXPECT_TRUE(workingResults(polygonWorking(updated(5, -1000))).empty())
+            << "the areas are too large to show";
+    const std::string negative = core::workingText(polygonWorking(updated(5, -1)));
+    EXPECT_NE(negative.find("A side of negative length makes no polygon, but every value below "
+                            "is finite"),
+              std::string::npos)
+            << negative;
 
     UpdateRecord badLength;
     badLength.updated = true;

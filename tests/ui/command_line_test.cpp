@@ -482,6 +482,21 @@ TEST(PolygonCommandLine, ErrorsAndTheLengthsEdit)
     EXPECT_TRUE(tooLong.out.isEmpty());
 }
 
+// A length below 0 makes no polygon, yet the square's values are all finite: they are printed.
+TEST(PolygonCommandLine, ANegativeLengthPrintsTheFormulasValues)
+{
+    const Printed run = runCommand({ "polygon", "--sides", "4", "--length", "-1" });
+    EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
+    ASSERT_EQ(run.out.size(), 11);
+    EXPECT_EQ(run.out[2], QStringLiteral("SQUARE,  (4 sides)"));
+    EXPECT_EQ(run.out[3], QStringLiteral("Exterior angle = 90 degrees"));
+    EXPECT_EQ(run.out[6],
+              QStringLiteral("The length of each side was set = -1,   Area of polygon = 1"));
+    EXPECT_EQ(run.out[7],
+              QStringLiteral("Radius, Outer Circle = -0.707  Area, Outer Circle   = 1.571"));
+    EXPECT_EQ(run.out[9], QStringLiteral("Pi:  Upper Bound = 4  Lower Bound = 2.82843"));
+}
+
 struct TripleRow
 {
     std::string name;
@@ -580,6 +595,28 @@ TEST_F(CommandLineAgainstWindow, FiguresAreTheWindowsDrawings)
     ASSERT_EQ(window.PythTriple.SumSquares, 13);
     EXPECT_EQ(read("triple.png"), ui::figurePng(window.pythFigure, 2));
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// A count in the integer syntax names the 31-gon and draws it, as the window does.
+TEST_F(CommandLineAgainstWindow, AHexadecimalCountDrawsThePolygonItNames)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString svg = folder.filePath(QStringLiteral("h.svg"));
+    const Printed run =
+            runCommand({ "polygon", "--sides", "$1F", "--circumscribed", "--figure", svg });
+    EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
+    ASSERT_EQ(run.out.size(), 11);
+    EXPECT_EQ(run.out[2], QStringLiteral("TRICONTAMONOGON,  ($1F sides)"));
+
+    showPage(2);
+    typeOver(window.NumSide, QStringLiteral("31"));
+    click(window.FlagOut);
+    ASSERT_EQ(window.polyFigure.paths.size(), 2u);
+    ASSERT_EQ(window.polyFigure.paths[0].size(), 33u);
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), ui::figureSvg(window.polyFigure));
 }
 
 TEST(FigureCommandLine, AFigureThatCannotBeWrittenPrintsNoBlock)

@@ -5,7 +5,9 @@
 #include "paint_counter.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -250,8 +252,9 @@ class NoPolygonPageTest : public PolygonPageTest, public testing::WithParamInter
 {
 };
 
-// Counts below three and lengths of zero or below, which typing passes through, show no box
-// and no value: each caption without its value, and NO POLYGON for the name.
+// Counts below three and lengths of zero or below, which typing passes through, where a value
+// has no finite value or one too large to round, show no box and no value: each caption without
+// its value, and NO POLYGON for the name.
 TEST_P(NoPolygonPageTest, NoBoxAndNoValue)
 {
     window.BPlyToMemo->setText(QStringLiteral("Sent"));
@@ -275,10 +278,39 @@ TEST_P(NoPolygonPageTest, NoBoxAndNoValue)
 
 INSTANTIATE_TEST_SUITE_P(Table, NoPolygonPageTest,
                          testing::Values(NoPolygonCase{ "1", "1" }, NoPolygonCase{ "2", "1" },
-                                         NoPolygonCase{ "0", "1" }, NoPolygonCase{ "-4", "1" },
+                                         NoPolygonCase{ "0", "1" }, NoPolygonCase{ "-2", "1" },
                                          NoPolygonCase{ "5", "0" }, NoPolygonCase{ "5", "0." },
-                                         NoPolygonCase{ "5", "." }, NoPolygonCase{ "5", "-2" },
+                                         NoPolygonCase{ "5", "." }, NoPolygonCase{ "5", "-1E3" },
                                          NoPolygonCase{ "-1", "-1" }));
+
+// A count below three or a negative length whose values are all finite and small enough to
+// round shows them, as the formulas give them, with no box; the drawing follows the count.
+TEST_F(PolygonPageTest, NoPolygonYetFiniteValuesAreShown)
+{
+    window.FlagIn->setChecked(true);
+    window.FlagOut->setChecked(true);
+    window.guard().writeText(window.NumSide, QStringLiteral("4"));
+    window.guard().writeText(window.SideLength, QStringLiteral("-1"));
+    EXPECT_EQ(results(), expectedResults(4, -1));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("SQUARE"));
+    EXPECT_EQ(window.LOuterR->caption(), QStringLiteral("Radius, Outer Circle = -0.707"));
+    EXPECT_EQ(window.LArea->caption(), QStringLiteral("Area of polygon = 1"));
+    EXPECT_EQ(window.SideLength->text(), QStringLiteral("-1")) << "not corrected";
+    showPage(kPolygonsPage);
+    EXPECT_TRUE(inked(drawing(), 205, 73)) << "the square, as for any length";
+    EXPECT_EQ(window.PBPoly->accessibleDescription(),
+              QStringLiteral("SQUARE, a regular polygon of 4 sides, with its inscribed and "
+                             "circumscribed circles"));
+
+    window.guard().writeText(window.SideLength, QStringLiteral("1"));
+    window.guard().writeText(window.NumSide, QStringLiteral("-5"));
+    EXPECT_EQ(results(), expectedResults(-5, 1));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("-5-GON"));
+    EXPECT_EQ(window.LExtAng->caption(), QStringLiteral("Exterior angle = -72 degrees"));
+    EXPECT_EQ(window.LSmallPi->caption(), QStringLiteral("Lower Bound = 2.93893"));
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("-5"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
 
 TEST_F(PolygonPageTest, TheDrawingFollowsTheCountAndTheCircleFlags)
 {
@@ -348,6 +380,27 @@ protected:
                 .center();
     }
 };
+
+// A count pasted in the integer syntax, "$1F" for 31, is drawn as the update reads it: the
+// drawing, its description and the page's name agree.
+TEST_F(PolygonSpinTest, AHexadecimalCountIsDrawnAsThePageReadsIt)
+{
+    window.FlagOut->click();
+    window.NumSide->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(QStringLiteral("$1F"));
+    QTest::keyClick(window.NumSide, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.NumSide, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(window.NumSide->text(), QStringLiteral("$1F"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("TRICONTAMONOGON"));
+    ASSERT_EQ(window.polyFigure.paths.size(), 2u);
+    EXPECT_EQ(window.polyFigure.paths[0].size(), 33u) << "the move and 32 lines";
+    EXPECT_EQ(window.PBPoly->accessibleDescription(),
+              QStringLiteral("TRICONTAMONOGON, a regular polygon of 31 sides, with its "
+                             "circumscribed circle"));
+    const QImage hex = drawing();
+    typeOver(window.NumSide, QStringLiteral("31"));
+    EXPECT_EQ(drawing(), hex);
+}
 
 TEST_F(PolygonSpinTest, ArrowKeysAndButtonsStepTheCount)
 {
@@ -426,12 +479,14 @@ TEST_F(PolygonSpinTest, LeavingBringsTheCountIntoRange)
     EXPECT_EQ(window.LName->caption(), QStringLiteral("TRIANGLE"));
     EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 60 degrees"));
 
-    // The minus sign alone is no number: the box, once. Then -5 is no polygon until leaving.
+    // The minus sign alone is no number: the box, once. Then -5, no polygon but with finite
+    // values, shows them until leaving.
     window.NumSide->setFocus(Qt::TabFocusReason);
     typeOver(window.NumSide, QStringLiteral("-5"));
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_EQ(messages.boxes[0].text, QStringLiteral("'-' is not a valid integer value."));
-    EXPECT_EQ(window.LName->caption(), QStringLiteral("NO POLYGON"));
+    EXPECT_EQ(window.LName->caption(), QStringLiteral("-5-GON"));
+    EXPECT_EQ(window.LIntAng->caption(), QStringLiteral("Interior angle = 252 degrees"));
     window.SideLength->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(window.NumSide->text(), QStringLiteral("3"));
     EXPECT_EQ(window.LName->caption(), QStringLiteral("TRIANGLE"));
