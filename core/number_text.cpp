@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace core {
 
@@ -17,7 +18,8 @@ std::string g_decimalSeparator = ".";
 
 constexpr std::size_t kParsedCharacters = 63;
 constexpr int kSignificantDigits = 15;
-constexpr int kWorkingDigits = 18;
+// Digits 16 to 21 decide the rounding of all but the values next to a half (see below).
+constexpr int kWorkingDigits = 21;
 
 bool isDigit(char c)
 {
@@ -59,6 +61,73 @@ std::size_t prefixOfCharacters(std::string_view text, std::size_t count)
     throw ConversionError("'" + isolatedText(text) + "' is not a valid integer value");
 }
 
+// Enough digits after the first for the library to write magnitude exactly: one for each binary
+// place after the point, and those of the integer part (767 at most for a double).
+template<typename T>
+int exactDigits(T magnitude)
+{
+    int binaryExponent = 0; // magnitude = f * 2^binaryExponent with 0.5 <= f < 1
+    std::frexp(magnitude, &binaryExponent);
+    const int fractionBits = std::max(0, std::numeric_limits<T>::digits - binaryExponent);
+    const int integerDigits = binaryExponent > 0 ? binaryExponent * 30103 / 100000 + 1 : 0;
+    return fractionBits + integerDigits + 1;
+}
+
+// Whether the exact value of magnitude reaches half a unit of its 15th significant digit. Only
+// values whose digits 16 to 21 round to 500000 come here: those lie on a half or within half a
+// unit of the 21st digit of one, on either side, so only the exact digits can tell.
+template<typename T>
+bool exactlyReachesHalf(T magnitude)
+{
+    const int precision = exactDigits(magnitude);
+    std::vector<char> buf(static_cast<std::size_t>(precision) + 16);
+    std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific,
+                  precision);
+    // "d.ddd...": the 16th digit follows the first, the point and 14 more. A half or more
+    // rounds away from zero.
+    return buf[kSignificantDigits + 1] >= '5';
+}
+
+// magnitude (positive and finite) rounded once, from its exact value, to kSignificantDigits
+// digits with halves away from zero: magnitude is about 0.d1d2d3... * 10^exponent.
+template<typename T>
+void roundToSignificantDigits(T magnitude, std::array<char, kSignificantDigits> &digits,
+                              int &exponent)
+{
+    // kWorkingDigits correctly rounded digits: "d.dddddddddddddddddddde+NN". They are within
+    // half a unit of the last of them from the exact value, so digits 16 to 21 above 500000
+    // mean the exact value lies above the half, and below 500000 that it lies below.
+    std::array<char, 64> buf;
+    const auto written = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                       std::chars_format::scientific, kWorkingDigits - 1);
+    // buf[1] is the point; the separator the library writes there does not matter.
+    digits[0] = buf[0];
+    for (int i = 1; i < kSignificantDigits; ++i)
+        digits[i] = buf[i + 1];
+    const std::string_view rest(buf.data() + kSignificantDigits + 1,
+                                kWorkingDigits - kSignificantDigits);
+    const bool up = rest == "500000" ? exactlyReachesHalf(magnitude) : rest > "500000";
+
+    // After the digits: 'e', a sign that from_chars takes only when it is '-', the exponent.
+    const char *exponentText = buf.data() + kWorkingDigits + 2;
+    if (*exponentText == '+')
+        ++exponentText;
+    std::from_chars(exponentText, written.ptr, exponent);
+    exponent += 1;
+
+    if (up) {
+        int i = kSignificantDigits - 1;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            ++exponent;
+        }
+    }
+}
+
 } // namespace
 
 void setDecimalSeparator(std::string_view separator)
@@ -90,42 +159,17 @@ std::string NumberText(Extended x)
     if (std::isinf(x))
         return x < 0 ? "-INF" : "INF";
 
-    // 18 significant digits, correctly rounded: "d.ddddddddddddddddde+NN". Nearly every value
-    // is a stored double: its digits are those of the double, which the library writes
-    // without the multi-precision arithmetic it needs for an extended value.
-    std::array<char, 64> buf;
+    // Nearly every value is a stored double: its digits are those of the double, which the
+    // library writes without the multi-precision arithmetic it needs for an extended value.
+    std::array<char, kSignificantDigits> digits;
+    int exponent = 0;
     const Extended magnitude = std::fabs(x);
     const double stored = static_cast<double>(magnitude);
-    const auto written = static_cast<Extended>(stored) == magnitude
-            ? std::to_chars(buf.data(), buf.data() + buf.size(), stored,
-                            std::chars_format::scientific, kWorkingDigits - 1)
-            : std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                            std::chars_format::scientific, kWorkingDigits - 1);
-    std::array<char, kWorkingDigits> digits;
-    digits[0] = buf[0];
-    for (int i = 1; i < kWorkingDigits; ++i)
-        digits[i] = buf[i + 1];
-    // After the digits: 'e', a sign that from_chars takes only when it is '-', the exponent.
-    const char *exponentText = buf.data() + kWorkingDigits + 2;
-    if (*exponentText == '+')
-        ++exponentText;
-    int exponent = 0;
-    std::from_chars(exponentText, written.ptr, exponent);
-    exponent += 1; // the value is 0.d1d2d3... * 10^exponent
-
+    if (static_cast<Extended>(stored) == magnitude)
+        roundToSignificantDigits(stored, digits, exponent);
+    else
+        roundToSignificantDigits(magnitude, digits, exponent);
     int count = kSignificantDigits;
-    if (digits[kSignificantDigits] >= '5') {
-        int i = kSignificantDigits - 1;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits[0] = '1';
-            count = 1;
-            ++exponent;
-        }
-    }
     while (count > 1 && digits[count - 1] == '0')
         --count;
 

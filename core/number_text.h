@@ -20,7 +20,8 @@ const std::string &decimalSeparator();
 // General format with at most 15 significant digits, no trailing zeros, no thousands
 // separator and never a trailing decimal separator. Fixed notation from 0.0001 up to, but not
 // including, 10^15; scientific otherwise, with an upper-case E and a bare exponent.
-// The value is first rounded to 18 significant digits, then to 15 with halves away from zero.
+// The exact value is rounded once to 15 significant digits, an exact half away from zero:
+// 1.136150888215684995... gives "1.13615088821568", 1000000000000005 gives "1.00000000000001E15".
 //   NumberText(2.0L / 3) == "0.666666666666667"   NumberText(-0.25) == "-0.25"
 //   NumberText(0.00001) == "1E-5"                  NumberText(1e15) == "1E15"
 //   NumberText(0.5) == "0,5" when the separator is ","

@@ -120,10 +120,14 @@ double SineRuleSide(double knownSide, double knownAngle, double targetAngle)
                               std::sin(static_cast<Extended>(knownAngle))));
 }
 
+double sineRuleQuotient(double knownSide, double knownAngle, double targetSide)
+{
+    return storeDouble(divide(std::sin(static_cast<Extended>(knownAngle)) * targetSide, knownSide));
+}
+
 double SineRuleAngle(double knownSide, double knownAngle, double targetSide)
 {
-    return ArcSin(storeDouble(
-            divide(std::sin(static_cast<Extended>(knownAngle)) * targetSide, knownSide)));
+    return ArcSin(sineRuleQuotient(knownSide, knownAngle, targetSide));
 }
 
 } // namespace core

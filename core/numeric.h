@@ -61,6 +61,10 @@ double SineRuleSide(double knownSide, double knownAngle, double targetAngle);
 // Law of sines: the angle opposite targetSide, as ArcSin of a quotient stored as a double.
 double SineRuleAngle(double knownSide, double knownAngle, double targetSide);
 
+// The quotient SineRuleAngle hands ArcSin, (Sin(knownAngle) * targetSide) / knownSide stored as a
+// double, for a caller that knows better than ArcSin what a value just past 1 means.
+double sineRuleQuotient(double knownSide, double knownAngle, double targetSide);
+
 // Checked extended operations for the pages' own formulas.
 
 // a / b; 0 / 0 is an invalid operation, any other x / 0 a division by zero.

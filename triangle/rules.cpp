@@ -35,9 +35,15 @@ void SolveSAS(double s1, double included, double s2, double &angle1, double &s3,
               CaptionTarget &caption)
 {
     s3 = core::CosineRuleSide(s1, s2, included);
+    double quotient = core::sineRuleQuotient(s3, included, s2);
+    // Two positive sides with an angle between 0 and pi between them always make a triangle, so
+    // the sine rule's quotient, the sine of the angle opposite s2, lies in [0, 1]: past 1 it is
+    // rounding, near a right angle, and ArcSin gets 1. Other inputs fault in ArcSin as they may.
+    if (s1 > 0 && s2 > 0 && included > 0 && included < PiValue)
+        quotient = std::min(quotient, 1.0);
     // The sine rule gives the acute angle; the one opposite s2 is obtuse when s2 is longer than
     // the hypotenuse of a right triangle on the other two sides.
-    const double acute = core::SineRuleAngle(s3, included, s2);
+    const double acute = core::ArcSin(quotient);
     const bool obtuse = static_cast<Extended>(s2) * s2
             > static_cast<Extended>(s1) * s1 + static_cast<Extended>(s3) * s3;
     angle2 = obtuse ? storeDouble(static_cast<Extended>(PiValue) - acute) : acute;
@@ -95,8 +101,9 @@ void SolveSSA(double angle, double adjacent, double opposite, double &angleAdj, 
     const bool twoFit = opposite < adjacent;
     // Too short to reach the line of the adjacent side: shorter than the height over it.
     const bool belowHeight = twoFit && std::sin(static_cast<Extended>(angle)) * adjacent > opposite;
-    // Facing a right or obtuse angle, the opposite side must be the longest.
-    const bool notLongest = angle >= PiValue / 2 && opposite <= adjacent;
+    // Facing a right or obtuse angle, the opposite side must be the longest. One equal to the
+    // adjacent side passes: the third side and angle come out as about 0, a flat triangle.
+    const bool notLongest = angle >= PiValue / 2 && opposite < adjacent;
     if (belowHeight || notLongest) {
         caption.setCaption("Second side too short: RESET");
         return;

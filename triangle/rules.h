@@ -29,7 +29,9 @@ public:
 };
 
 // Two sides and the angle between them: "SAS: Side Angle Side". Never rejects.
-// The angle opposite s2 is obtuse when s2 * s2 > s1 * s1 + s3 * s3.
+// The angle opposite s2 is obtuse when s2 * s2 > s1 * s1 + s3 * s3. With positive sides and an
+// angle between 0 and pi, a sine of that angle that rounding carries past 1 counts as 1 (a right
+// angle); other inputs can still fault in ArcSin.
 // SolveSAS(3, PiValue / 2, 4, ...) gives s3 == 4.9999999999999964.
 void SolveSAS(double s1, double included, double s2, double &angle1, double &s3, double &angle2,
               CaptionTarget &caption);
@@ -55,8 +57,9 @@ void SolveASA(double angle1, double side, double angle2, double &side1, double &
 // opposite side is the shorter one, two triangles fit: the box is shown and, when checked,
 // chooses the obtuse angleAdj; otherwise the box is hidden. Rejected with "Second side too
 // short: RESET", box untouched, when the opposite side is shorter than the height over the
-// adjacent side, or when the angle is a right or obtuse one and the opposite side not longer
-// than the adjacent side.
+// adjacent side, or when the angle is a right or obtuse one and the opposite side shorter than
+// the adjacent side. With the two sides equal there, the triangle is flat: the third side is 0
+// and the third angle 0 but for the rounding of PiValue.
 // SolveSSA(30 degrees, 10, 6, ...) gives angleAdj 0.985, thirdSide 11.977, thirdAngle 1.633.
 void SolveSSA(double angle, double adjacent, double opposite, double &angleAdj, double &thirdSide,
               double &thirdAngle, CaptionTarget &caption, SecondSolutionBox &secondSolution);

@@ -181,6 +181,8 @@ private:
     const Values &m_out;
     Working m_working;
     WorkingSection *m_section = nullptr;
+    // Two equal sides facing and beside a right or obtuse angle: the flat limit of that case.
+    bool m_flatLimit = false;
 };
 
 Working Writer::write()
@@ -592,7 +594,7 @@ void Writer::ssa()
     const double acute =
             second ? static_cast<double>(PiValue - static_cast<Extended>(found)) : found;
     if (rightOrObtuse) {
-        if (vo <= vj) {
+        if (vo < vj) {
             add(g + " is a right or obtuse angle, so the side " + o
                 + " facing it must be the longest; " + o + " = " + side(vo) + " is not longer than "
                 + j + " = " + side(vj) + ", so no triangle exists. " + refused);
@@ -602,9 +604,20 @@ void Writer::ssa()
                   "side beside it than facing it.");
             return;
         }
-        const std::vector<std::string> texts = orderedTexts({ vj, vo });
-        add(g + " is a right or obtuse angle and " + o + " = " + texts[1] + " is longer than " + j
-            + " = " + texts[0] + ": exactly one triangle.");
+        if (vo == vj) {
+            m_flatLimit = true;
+            add(g + " is a right or obtuse angle and " + o + " = " + side(vo)
+                + " is only as long as " + j + ": it meets that line at the corner of " + g
+                + " itself and otherwise only behind it, so the third side " + s3
+                + " comes out as 0 and the triangle is flat. The program accepts this limit "
+                  "case, as it accepts a flat triangle of three sides: "
+                + gj + " below is the supplement of " + g + ", and " + t
+                + " is 0 or off it by the rounding of π, a few units of 1E-15 radians.");
+        } else {
+            const std::vector<std::string> texts = orderedTexts({ vj, vo });
+            add(g + " is a right or obtuse angle and " + o + " = " + texts[1] + " is longer than "
+                + j + " = " + texts[0] + ": exactly one triangle.");
+        }
     } else if (twoFit && height > vo) {
         const std::vector<std::string> texts = orderedTexts({ vo, height });
         add(o + " = " + texts[0] + " is shorter than h = " + texts[1]
@@ -664,7 +677,9 @@ void Writer::otherMeasures()
     const Extended ea = a, eb = b, ec = c;
     const Extended perimeter = ea + eb + ec;
     if (!proper) {
-        const bool flat = a >= 0 && b >= 0 && c >= 0 && A >= 0 && B >= 0 && C >= 0;
+        // The flat limit of two sides and an angle keeps the rounding of PiValue in its third
+        // angle, a few units of 1E-15 below 0.
+        const bool flat = m_flatLimit || (a >= 0 && b >= 0 && c >= 0 && A >= 0 && B >= 0 && C >= 0);
         add(flat ? "The triangle is flat: its corners lie on one line, so its area, heights and "
                    "inscribed radius are 0 and no circle passes through all three corners."
                  : "A side or an angle is 0 or negative, so these values make no proper "

@@ -66,6 +66,37 @@ INSTANTIATE_TEST_SUITE_P(
                         TextCase{ "ItsDoubleBelowTheHalf", 1.000000000791905, "1.0000000007919" }),
         [](const auto &info) { return std::string(info.param.name); });
 
+// One rounding of the exact value: digits 16 on that read 4999... round down even where a
+// rounding to fewer digits first would reach the half. An exact half goes away from zero.
+// "NextToAHalf" rows lie within a millionth of a unit of the 16th digit of a half, below or
+// above it; the extended ones are no doubles.
+INSTANTIATE_TEST_SUITE_P(
+        RoundingOnce, NumberTextTest,
+        testing::Values(
+                TextCase{ "BelowAHalf", 1.136150888215684995330435, "1.13615088821568" },
+                TextCase{ "SmallBelowAHalf", 0.01473626563973394996975852, "0.0147362656397339" },
+                TextCase{ "LargeBelowAHalf", 1038264929512.994995117188, "1038264929512.99" },
+                TextCase{ "WholeTie", 1000000000000005.0, "1.00000000000001E15" },
+                TextCase{ "NegativeTie", -1000000000000005.0, "-1.00000000000001E15" },
+                TextCase{ "FractionalTie", 100000000000000.5, "100000000000001" },
+                TextCase{ "TieOfATinyValue", 2.384185791015625e-7, "2.38418579101563E-7" },
+                TextCase{ "JustBelowATie", 1000000000000004.875, "1E15" },
+                TextCase{ "JustAboveATie", 1000000000000005.125, "1.00000000000001E15" },
+                TextCase{ "NextToAHalfBelow", 3645957.244840845, "3645957.24484084" },
+                TextCase{ "NegativeNextToAHalfBelow", -3645957.244840845, "-3645957.24484084" },
+                TextCase{ "NextToAHalfAbove", 2167.042847143985, "2167.04284714399" },
+                TextCase{ "TinyNextToAHalfAbove", 1.419469749972375e-05, "1.41946974997238E-5" },
+                TextCase{ "ExtendedTie", 9007199254741005.0L, "9.00719925474101E15" },
+                TextCase{ "ExtendedBelowAHalf", 1.0000000000000049999L, "1" },
+                TextCase{ "LargeExtendedBelowAHalf", 1000000000000004999936.0L, "1E21" },
+                TextCase{ "ExtendedNextToAHalfBelow", 1.338915636209675L, "1.33891563620967" },
+                TextCase{ "ExtendedNextToAHalfAbove", 59.43271713322755L, "59.4327171332276" },
+                TextCase{ "TieUpToTenToTheFifteen", 999999999999999.5, "1E15" },
+                TextCase{ "BelowThatTie", 999999999999999.375, "999999999999999" },
+                TextCase{ "UpToTheSmallestFixed", 9.999999999999996e-5, "0.0001" },
+                TextCase{ "BelowTheSmallestFixed", 9.999999999999994e-5, "9.99999999999999E-5" }),
+        [](const auto &info) { return std::string(info.param.name); });
+
 // A value rounded, then written: the error of a value too large to round is RoundToDecimals'.
 TEST(RoundedText, WritesTheRoundedValue)
 {
@@ -83,6 +114,9 @@ TEST(NumberText, UsesTheRegionalDecimalSymbol)
     EXPECT_EQ(NumberText(-1234.125), "-1234,125");
     EXPECT_EQ(NumberText(1.5e20), "1,5E20");
     EXPECT_EQ(NumberText(1e20), "1E20");
+    EXPECT_EQ(NumberText(1038264929512.994995117188), "1038264929512,99");
+    EXPECT_EQ(NumberText(-2.384185791015625e-7), "-2,38418579101563E-7");
+    EXPECT_EQ(NumberText(1.338915636209675L), "1,33891563620967");
 }
 
 struct ParseCase

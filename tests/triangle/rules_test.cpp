@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cmath>
+#include <iostream>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 using core::PiValue;
 using namespace triangle;
@@ -223,13 +225,22 @@ INSTANTIATE_TEST_SUITE_P(
                           { nullptr, nullptr, nullptr },
                           kTooShort,
                           {} },
+                // Facing a right or obtuse angle, a side equal to the adjacent one gives the
+                // flat limit: a third side and angle of 0, the box hidden and its check ignored.
                 RuleCase{ "SSA_RightAngleFacingEqualSide",
                           Which::SSA,
                           { PiValue / 2, 5, 5 },
                           false,
-                          { nullptr, nullptr, nullptr },
-                          kTooShort,
-                          {} },
+                          { "1.571", "0", "0" },
+                          kSSA,
+                          false },
+                RuleCase{ "SSA_ObtuseAngleFacingEqualSide",
+                          Which::SSA,
+                          { degrees(120), 10, 10 },
+                          true,
+                          { "1.047", "0", "0" },
+                          kSSA,
+                          false },
                 RuleCase{ "SSA_RightAngleFacingLongestSide",
                           Which::SSA,
                           { PiValue / 2, 3, 5 },
@@ -261,6 +272,44 @@ TEST(SolveSAS, RightAngleLeavesTheHypotenuseJustShortOfFive)
     SolveSAS(3, PiValue / 2, 4, A, c, B, controls);
     EXPECT_EQ(c, 4.9999999999999964);
     EXPECT_EQ(degrees(90), PiValue / 2) << "90 typed in degrees is the same angle";
+}
+
+// Two positive sides and the angle between them always make a triangle. Here the second side is
+// the hypotenuse, b = a / cos C as typed with 15 digits, so the angle opposite it is right and
+// rounding can carry its sine past 1.
+TEST(SolveSAS, ARightAngleOppositeTheSecondSideSolves)
+{
+    struct Row
+    {
+        double s1, included, s2;
+    };
+    // The two found first: a = 1 with C = 1 degree, and with C = 0.01 radians.
+    std::vector<Row> rows = { { 1, degrees(1), 1.00015232804391 }, { 1, 0.01, 1.00005000208342 } };
+    const auto typedHypotenuse = [](double a, double C) {
+        return core::ParseNumber(core::NumberText(a / std::cos(static_cast<core::Extended>(C))));
+    };
+    for (int a = 1; a <= 20; ++a) {
+        for (int C = 1; C <= 89; ++C)
+            rows.push_back({ double(a), degrees(C), typedHypotenuse(a, degrees(C)) });
+        rows.push_back({ double(a), 0.01, typedHypotenuse(a, 0.01) });
+    }
+    int pastOne = 0;
+    for (const Row &r : rows) {
+        const double c = core::CosineRuleSide(r.s1, r.s2, r.included);
+        pastOne += core::sineRuleQuotient(c, r.included, r.s2) > 1;
+        RecordingControls controls;
+        double A = kUntouched, side = kUntouched, B = kUntouched;
+        ASSERT_NO_THROW(SolveSAS(r.s1, r.included, r.s2, A, side, B, controls))
+                << "a = " << r.s1 << ", C = " << r.included << ", b = " << r.s2;
+        EXPECT_EQ(controls.captions, std::vector<std::string>{ kSAS });
+        EXPECT_EQ(side, c);
+        // A quotient one unit below 1 is already an angle 1.5e-8 from a right one.
+        EXPECT_NEAR(B, PiValue / 2, 1e-7) << r.s1 << " " << r.included;
+        EXPECT_NEAR(A, PiValue / 2 - r.included, 1e-7) << r.s1 << " " << r.included;
+    }
+    // The grid must reach the rounding it is about, the two found first among it.
+    EXPECT_GE(pastOne, 2);
+    std::cout << pastOne << " of " << rows.size() << " quotients past 1" << std::endl;
 }
 
 // A degenerate triangle has a straight angle, pi, where ArcCos gives a negative zero.
@@ -357,6 +406,20 @@ INSTANTIATE_TEST_SUITE_P(
                            { 1, 0, 1 },
                            "Invalid floating point operation",
                            { nullptr, "0", nullptr },
+                           {} },
+                // The near-right triangles above with both sides or the angle negative: the
+                // quotient is past -1 by rounding again, and such input still faults.
+                FaultCase{ "SAS_NegativeSidesNearARightAngle",
+                           Which::SAS,
+                           { -1, degrees(1), -1.00015232804391 },
+                           "Invalid floating point operation",
+                           { nullptr, "0.017", nullptr },
+                           {} },
+                FaultCase{ "SAS_NegativeAngleNearARightAngle",
+                           Which::SAS,
+                           { 1, -0.01, 1.00005000208342 },
+                           "Invalid floating point operation",
+                           { nullptr, "0.01", nullptr },
                            {} },
                 // A negative angle passes the checks and gives ArcSin an argument below -1.
                 FaultCase{ "SSA_NegativeAngle",

@@ -141,6 +141,13 @@ std::vector<TriangleRow> triangleRows()
     rows.push_back({ "ThreeAnglesRefused", { "A=60", "B=60", "C=61" } });
     rows.push_back({ "Rejected", { "a=1", "b=2", "c=4" } });
     rows.push_back({ "BlankAndZero", { "a=3", "b=", "c=0", "A=30", "B=60" } });
+    // A right angle opposite b whose sine rounding carries past 1, and the flat limit of two
+    // equal sides beside and facing a right or obtuse angle.
+    rows.push_back({ "SASNearARightAngle", { "a=1", "C=1", "b=1.00015232804391" } });
+    rows.push_back(
+            { "SASNearARightAngleInRadians", { "a=1", "C=0.01", "b=1.00005000208342" }, false });
+    rows.push_back({ "SSAFlatLimit", { "A=120", "b=10", "a=10" }, true, true });
+    rows.push_back({ "SSAFlatLimitOfARightAngle", { "A=90", "b=5", "a=5" } });
     return rows;
 }
 
@@ -206,6 +213,7 @@ TEST_F(CommandLineAgainstWindow, TriangleErrorsAreTheErrorBoxes)
     // A text that is no number, a fault in a rule, a value too large to show.
     const Row rows[] = { { { "a=3", "b=4;", "c=5" }, false },
                          { { "A=90", "c=1", "B=90" }, true },
+                         { { "a=-1", "C=1", "b=-1.00015232804391" }, true },
                          { { "a=3000000", "b=3000000", "c=3000000" }, false } };
     for (const Row &row : rows) {
         TTabBook fresh;
@@ -229,6 +237,36 @@ TEST_F(CommandLineAgainstWindow, TriangleErrorsAreTheErrorBoxes)
         EXPECT_EQ(run.exitCode, ui::kExitFailure);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err, boxes.boxes[0].text + u'\n');
+    }
+}
+
+// The limit cases above as printed: each a triangle, none an error.
+TEST(TriangleCommandLine, PrintsTheLimitCasesAsTriangles)
+{
+    const struct
+    {
+        QStringList arguments;
+        QStringList lines; // the caption and the two lines of values
+    } rows[] = {
+        { { "a=1", "C=1", "b=1.00015232804391", "-d" },
+          { "SAS: Side Angle Side", "Side a = 1, Side b = 1, Side c = 0.017",
+            "Angle A = 89 Degrees, Angle B = 90 Degrees, Angle C = 1 Degrees" } },
+        { { "a=1", "C=0.01", "b=1.00005000208342" },
+          { "SAS: Side Angle Side", "Side a = 1, Side b = 1, Side c = 0.01",
+            "Angle A = 1.561 Radians, Angle B = 1.571 Radians, Angle C = 0.01 Radians" } },
+        { { "A=120", "b=10", "a=10", "-d" },
+          { "SSA: Side Side Angle", "Side a = 10, Side b = 10, Side c = 0",
+            "Angle A = 120 Degrees, Angle B = 60 Degrees, Angle C = 0 Degrees" } },
+        { { "A=90", "b=5", "a=5", "-d" },
+          { "SSA: Side Side Angle", "Side a = 5, Side b = 5, Side c = 0",
+            "Angle A = 90 Degrees, Angle B = 90 Degrees, Angle C = 0 Degrees" } },
+    };
+    for (const auto &row : rows) {
+        const Printed run = runCommand(QStringList{ QStringLiteral("triangle") } + row.arguments);
+        EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        ASSERT_EQ(run.out.size(), 6) << run.out.join(u'\n').toStdString();
+        EXPECT_EQ(run.out.mid(2, 3), row.lines);
     }
 }
 
