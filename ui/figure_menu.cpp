@@ -164,7 +164,7 @@ void TTabBook::createFigureMenus()
 void TTabBook::showMemoMenu(const QPoint &position)
 {
     // The memo's own menu (undo, cut, copy, paste, ...) with Print at its end.
-    const std::unique_ptr<QMenu> menu(Memo1->createStandardContextMenu(position));
+    const std::unique_ptr<QMenu> menu(Memo1->createContextMenu(position));
     showThemeIcons({ m_printMemo });
     menu->addSeparator();
     menu->addAction(m_printMemo);

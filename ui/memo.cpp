@@ -3,12 +3,15 @@
 #include "core/errors.h"
 #include "ui/edit_rules.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 
 #include <utility>
@@ -22,10 +25,43 @@ bool isLineBreak(QChar c)
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
 
+// The offer the plain text edit takes in place of the text when it is listed first.
+constexpr const char *kMarkdownFormat = "text/markdown";
+
 // Every character that ends a line of a text typed or pasted.
 bool endsALine(QChar c)
 {
     return c == u'\n' || c == u'\r' || isLineBreak(c);
+}
+
+// The text with each line separator a paragraph separator, which the memo inserts as a
+// paragraph break.
+QString withParagraphBreaks(QString text)
+{
+    return text.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+}
+
+// A markdown offer as the plain text edit reads it, with each hard line break (a line separator
+// within a paragraph) a paragraph break of its own.
+QTextDocumentFragment markdownFragment(const QByteArray &markdown)
+{
+    const QTextDocumentFragment fragment =
+            QTextDocumentFragment::fromMarkdown(QString::fromUtf8(markdown));
+    if (!fragment.toRawText().contains(QChar::LineSeparator))
+        return fragment;
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertFragment(fragment);
+    // From the end, so that the positions of the separators still to replace stay as they are.
+    const QString raw = document.toRawText();
+    for (qsizetype at = raw.size(); at-- > 0;) {
+        if (raw[at] != QChar::LineSeparator)
+            continue;
+        cursor.setPosition(int(at));
+        cursor.setPosition(int(at) + 1, QTextCursor::KeepAnchor);
+        cursor.insertBlock();
+    }
+    return QTextDocumentFragment(&document);
 }
 
 } // namespace
@@ -74,7 +110,7 @@ void Memo::appendLines(const QStringList &lines)
         appended += atLineStart ? line + u'\n' : u'\n' + line;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(appended);
+    cursor.insertText(withParagraphBreaks(appended));
 }
 
 bool Memo::keepsLinesShort(const QString &inserted) const
@@ -84,11 +120,11 @@ bool Memo::keepsLinesShort(const QString &inserted) const
 
 bool Memo::keepsLinesShort(const QString &inserted, const QTextCursor &cursor) const
 {
+    // A line is a paragraph of the document, which is laid out whole on every change to it.
     const QTextBlock first = document()->findBlock(cursor.selectionStart());
     const QTextBlock last = document()->findBlock(cursor.selectionEnd());
-    const QString before = first.text().left(cursor.selectionStart() - first.position());
-    const QString after = last.text().mid(cursor.selectionEnd() - last.position());
-    qsizetype line = before.size() - (before.lastIndexOf(QChar::LineSeparator) + 1);
+    const qsizetype after = last.position() + last.length() - 1 - cursor.selectionEnd();
+    qsizetype line = cursor.selectionStart() - first.position();
     for (const QChar c : inserted) {
         if (!endsALine(c)) {
             ++line;
@@ -96,31 +132,56 @@ bool Memo::keepsLinesShort(const QString &inserted, const QTextCursor &cursor) c
             return false;
         }
     }
-    const qsizetype rest = after.indexOf(QChar::LineSeparator);
-    return line + (rest < 0 ? after.size() : rest) <= kLongestLine;
+    return line + after <= kLongestLine;
+}
+
+bool Memo::takesPaste(const QString &inserted)
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept =
+            document()->characterCount() - (cursor.selectionEnd() - cursor.selectionStart());
+    if (kept + inserted.size() > kCapacity) {
+        emit refused(QStringLiteral("Cannot paste: the memo holds at most %1 characters")
+                             .arg(kCapacity));
+        return false;
+    }
+    if (!keepsLinesShort(inserted)) {
+        emit refused(QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters")
+                             .arg(kLongestLine));
+        return false;
+    }
+    return true;
 }
 
 void Memo::insertFromMimeData(const QMimeData *source)
 {
-    // Checked before anything is laid out: the text as the memo would insert it.
-    if (source && source->hasText()) {
-        const QString text = source->text();
-        const QTextCursor cursor = textCursor();
-        const qsizetype kept =
-                document()->characterCount() - (cursor.selectionEnd() - cursor.selectionStart());
-        if (kept + text.size() > kCapacity) {
-            emit refused(QStringLiteral("Cannot paste: the memo holds at most %1 characters")
-                                 .arg(kCapacity));
-            return;
-        }
-        if (!keepsLinesShort(text)) {
-            emit refused(
-                    QStringLiteral("Cannot paste: a line of the memo holds at most %1 characters")
-                            .arg(kLongestLine));
-            return;
-        }
+    if (!source || !(textInteractionFlags() & Qt::TextEditable)) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    // What the plain text edit would insert, read from the offer once, checked before anything
+    // is laid out and then inserted as checked: a markdown offer listed first, else the text in
+    // any of its formats (text() also reads "text/plain;charset=utf-8" and links, of which
+    // hasText() may tell nothing). A line separator goes in as a paragraph break, as the file
+    // writes both.
+    QTextDocumentFragment fragment;
+    if (source->formats().value(0) == QLatin1String(kMarkdownFormat)) {
+        fragment = markdownFragment(source->data(QLatin1String(kMarkdownFormat)));
+        if (!takesPaste(fragment.toRawText()))
+            return;
+    } else {
+        const QString offered = source->text();
+        if (offered.isNull())
+            return;
+        const QString text = withParagraphBreaks(offered);
+        if (!takesPaste(text))
+            return;
+        fragment = QTextDocumentFragment::fromPlainText(text);
+    }
+    QTextCursor cursor = textCursor();
+    cursor.insertFragment(fragment);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 bool Memo::keepsLinesShortDeleting(QKeyEvent *event) const
@@ -138,7 +199,41 @@ bool Memo::keepsLinesShortDeleting(QKeyEvent *event) const
     if (!cursor.hasSelection() && !cut)
         cursor.movePosition(back ? QTextCursor::PreviousCharacter : QTextCursor::NextCharacter,
                             QTextCursor::KeepAnchor);
-    return keepsLinesShort(QString(), cursor);
+    return removingKeepsLinesShort(cursor);
+}
+
+bool Memo::removingKeepsLinesShort(const QTextCursor &removed) const
+{
+    return keepsLinesShort(QString(), removed);
+}
+
+QMenu *Memo::createContextMenu(const QPoint &position)
+{
+    QMenu *menu = createStandardContextMenu(position);
+    // The standard Cut and Delete take the selection out unchecked.
+    for (QAction *action : menu->actions()) {
+        const bool cutting = action->objectName() == QLatin1String("edit-cut");
+        if (!cutting && action->objectName() != QLatin1String("edit-delete"))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this, cutting] { removeSelection(cutting); });
+    }
+    return menu;
+}
+
+void Memo::removeSelection(bool toClipboard)
+{
+    QTextCursor cursor = textCursor();
+    if (isReadOnly() || !cursor.hasSelection())
+        return;
+    if (!removingKeepsLinesShort(cursor)) {
+        QApplication::beep();
+        return;
+    }
+    if (toClipboard)
+        cut();
+    else
+        cursor.removeSelectedText();
 }
 
 namespace {
@@ -218,7 +313,23 @@ void Memo::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    // A line break within a paragraph (Shift+Enter, or the line separator typed) goes in as a
+    // paragraph break: the document's paragraphs are the lines, each laid out on its own.
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        passKey(event, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    } else if (typed.contains(QChar::LineSeparator)) {
+        passKey(event, event->key(), event->modifiers(), withParagraphBreaks(typed));
+    } else {
+        QPlainTextEdit::keyPressEvent(event);
+    }
+}
+
+void Memo::passKey(QKeyEvent *event, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QKeyEvent passed(event->type(), key, modifiers, text, event->isAutoRepeat(),
+                     quint16(event->count()));
+    QPlainTextEdit::keyPressEvent(&passed);
+    event->setAccepted(passed.isAccepted());
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+class QMenu;
 class QTextCursor;
 
 namespace ui {
@@ -24,6 +25,10 @@ bool moveKeepsLinesShort(QString text, qsizetype start, qsizetype end, qsizetype
 // or tab that would lengthen such a line, and a deletion or cut that would join two lines into
 // one, are refused with a beep; a selection dragged within the memo to where it would make such
 // a line stays where it was, and refused() says why. A key with Alt types nothing.
+//
+// A line is a paragraph of the document: a line separator (U+2028, as Shift+Enter types it),
+// pasted, dropped, typed or appended, goes in as a paragraph break, as the saved text has a CR LF
+// for either.
 class Memo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -44,6 +49,11 @@ public:
     // memo's capacity, or a line longer than kLongestLine), and then appends none of them.
     void appendLines(const QStringList &lines);
 
+    // The memo's own context menu (undo, cut, copy, paste, ...), for the caller to show and
+    // delete; its Cut and Delete are refused with a beep, as the keys are, where they would join
+    // two lines into one too long.
+    QMenu *createContextMenu(const QPoint &position);
+
 signals:
     // A paste or drop was refused, for the reason given: "Cannot paste: a line of the memo
     // holds at most 10000 characters".
@@ -55,13 +65,24 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Whether the text pasted or dropped in place of the selection fits the memo; when it does
+    // not, refused() says why.
+    bool takesPaste(const QString &inserted);
     // Whether the text typed or pasted in place of the selection keeps every line it touches
     // within kLongestLine.
     bool keepsLinesShort(const QString &inserted) const;
     bool keepsLinesShort(const QString &inserted, const QTextCursor &cursor) const;
+    // The key as if it were this one, typing this text.
+    void passKey(QKeyEvent *event, int key, Qt::KeyboardModifiers modifiers, const QString &text);
     // Whether the deletion the key asks for (a character or word either way, the selection, a
     // cut) keeps the line it joins within kLongestLine.
     bool keepsLinesShortDeleting(QKeyEvent *event) const;
+    // Whether taking out the cursor's selection keeps the line it joins within kLongestLine: the
+    // one check of every cut and deletion of a selection, by key or by menu.
+    bool removingKeepsLinesShort(const QTextCursor &removed) const;
+    // Takes the selection out, onto the clipboard too when cutting, or beeps where that would
+    // join two lines into one too long.
+    void removeSelection(bool toClipboard);
 };
 
 } // namespace ui

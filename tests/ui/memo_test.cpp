@@ -8,12 +8,21 @@
 #include "expect_throw_msg.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +45,29 @@ QString asSaved(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     text.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
     return text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+// The formats of a paste as another program offers them, in its order.
+using Offer = std::vector<std::pair<QString, QByteArray>>;
+
+QMimeData *mimeData(const Offer &offer)
+{
+    auto *data = new QMimeData;
+    for (const auto &[format, bytes] : offer)
+        data->setData(format, bytes);
+    return data;
+}
+
+// What a plain text edit makes of the offer pasted into it, as the memo saves it.
+QString plainEditsPaste(const Offer &offer)
+{
+    struct PlainEdit : QPlainTextEdit
+    {
+        using QPlainTextEdit::insertFromMimeData;
+    } edit;
+    const std::unique_ptr<QMimeData> data(mimeData(offer));
+    edit.insertFromMimeData(data.get());
+    return asSaved(edit.document()->toRawText());
 }
 
 class MemoTest : public WindowFixture
@@ -62,17 +94,59 @@ protected:
     void paste(const QString &text)
     {
         QApplication::clipboard()->setText(text);
+        pasteFromClipboard();
+    }
+
+    // Ctrl+V with an offer of these formats, in this order, on the clipboard.
+    void paste(const Offer &offer)
+    {
+        QApplication::clipboard()->setMimeData(mimeData(offer));
+        pasteFromClipboard();
+    }
+
+    void pasteFromClipboard()
+    {
         QTest::keyClick(window.Memo1, Qt::Key_V, Qt::ControlModifier);
         window.Memo1->viewport()->repaint();
         settle();
     }
 
+    // The selection from the cursor to so many characters after it.
+    void selectRight(int count)
+    {
+        QTextCursor cursor = window.Memo1->textCursor();
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, count);
+        window.Memo1->setTextCursor(cursor);
+    }
+
+    // Opens the memo's context menu as a right click would and chooses the action so named.
+    void chooseFromMenu(const QString &name)
+    {
+        bool found = false;
+        QTimer::singleShot(0, [&found, &name] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                for (QAction *action : popup->actions())
+                    if (action->objectName() == name && action->isEnabled()) {
+                        found = true;
+                        action->trigger();
+                    }
+                popup->close();
+            }
+        });
+        QWidget *viewport = window.Memo1->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                viewport->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(viewport, &event);
+        settle();
+        EXPECT_TRUE(found) << "no " << name.toStdString() << " to choose in the memo's menu";
+    }
+
+    // The longest paragraph of the memo's document, which is laid out whole on any change.
     qsizetype longestLine() const
     {
         qsizetype longest = 0;
         for (QTextBlock b = window.Memo1->document()->begin(); b.isValid(); b = b.next())
-            for (const QString &line : b.text().split(QChar::LineSeparator))
-                longest = std::max(longest, line.size());
+            longest = std::max(longest, qsizetype(b.length() - 1));
         return longest;
     }
 };
@@ -124,24 +198,134 @@ TEST_P(PasteTest, TakesWhatFitsAndRefusesTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
         Table, PasteTest,
-        testing::Values(PasteCase{ "ExactlyTheLongestLine", "|", letters(kLongest), true },
-                        PasteCase{ "OneMore", "|", letters(kLongest + 1), false },
-                        PasteCase{ "JoinedToTheTextBefore", letters(kLongest - 10) + u'|',
-                                   letters(11), false },
-                        PasteCase{ "JoinedToTheTextAfter", u'|' + letters(kLongest - 10),
-                                   letters(11), false },
-                        PasteCase{ "FirstLineJoinsTheTextBefore", letters(kLongest - 10) + u'|',
-                                   letters(11) + u'\n' + letters(5), false },
-                        PasteCase{ "LastLineJoinsTheTextAfter", u'|' + letters(kLongest - 10),
-                                   letters(5) + QStringLiteral("\r\n") + letters(11), false },
-                        PasteCase{ "BrokenLinesAroundTheCursor", letters(kLongest - 10) + u'|',
-                                   letters(10) + u'\n' + letters(kLongest) + u'\n', true },
-                        PasteCase{ "ManyShortLines", "|",
-                                   QString(300000 / 50, u'x').replace(u'x', letters(49) + u'\n'),
-                                   true },
-                        PasteCase{ "ALineSeparatorBreaksALineToo", letters(kLongest - 10) + u'|',
-                                   letters(10) + QChar(QChar::LineSeparator) + letters(20), true }),
+        testing::Values(
+                PasteCase{ "ExactlyTheLongestLine", "|", letters(kLongest), true },
+                PasteCase{ "OneMore", "|", letters(kLongest + 1), false },
+                PasteCase{ "JoinedToTheTextBefore", letters(kLongest - 10) + u'|', letters(11),
+                           false },
+                PasteCase{ "JoinedToTheTextAfter", u'|' + letters(kLongest - 10), letters(11),
+                           false },
+                PasteCase{ "FirstLineJoinsTheTextBefore", letters(kLongest - 10) + u'|',
+                           letters(11) + u'\n' + letters(5), false },
+                PasteCase{ "LastLineJoinsTheTextAfter", u'|' + letters(kLongest - 10),
+                           letters(5) + QStringLiteral("\r\n") + letters(11), false },
+                PasteCase{ "BrokenLinesAroundTheCursor", letters(kLongest - 10) + u'|',
+                           letters(10) + u'\n' + letters(kLongest) + u'\n', true },
+                PasteCase{ "ManyShortLines", "|",
+                           QString(300000 / 50, u'x').replace(u'x', letters(49) + u'\n'), true },
+                PasteCase{ "ALineSeparatorBreaksALineToo", letters(kLongest - 10) + u'|',
+                           letters(10) + QChar(QChar::LineSeparator) + letters(20), true },
+                PasteCase{ "LinesJoinedByLineSeparators", "|",
+                           QStringList(20, letters(9000)).join(QChar::LineSeparator), true },
+                PasteCase{ "ALineSeparatedLineTooLong", "|",
+                           letters(20) + QChar(QChar::LineSeparator) + letters(kLongest + 1),
+                           false }),
         [](const testing::TestParamInfo<PasteCase> &info) { return info.param.name; });
+
+// A paste is checked on what the memo inserts from the offer, whichever of its formats that
+// comes from: the text under another name than "text/plain", or markdown listed first, whatever
+// the plain text beside it. What fits goes in as a plain text edit would take it.
+TEST_F(MemoTest, APasteIsCheckedOnTheFormatItIsInsertedFrom)
+{
+    const QByteArray tooLong(20000, 'q');
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    const QString plain = QStringLiteral("text/plain"), markdown = QStringLiteral("text/markdown");
+    const struct
+    {
+        const char *name;
+        Offer offer;
+        bool taken;
+    } cases[] = {
+        { "Utf8Only", { { utf8, tooLong } }, false },
+        { "Utf8OnlyFits", { { utf8, "caf\xc3\xa9\nand more" } }, true },
+        { "Utf8BesidePlain", { { plain, "short" }, { utf8, tooLong } }, false },
+        { "MarkdownFirst", { { markdown, tooLong }, { plain, "short" } }, false },
+        { "MarkdownFirstFits",
+          { { markdown, "# Head\n\n*em* text\n\n1. one\n2. two" }, { plain, "x" } },
+          true },
+        { "MarkdownAfterPlain", { { plain, "short" }, { markdown, tooLong } }, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        holdText(QStringLiteral("before\n|after"));
+        messages.boxes.clear();
+        paste(c.offer);
+        if (c.taken) {
+            EXPECT_TRUE(messages.boxes.empty());
+            EXPECT_EQ(window.Memo1->text(),
+                      QStringLiteral("before\r\n") + plainEditsPaste(c.offer)
+                              + QStringLiteral("after"));
+        } else {
+            EXPECT_EQ(window.Memo1->text(), QStringLiteral("before\r\nafter"));
+            EXPECT_EQ(messages.boxes.size(), 1u);
+            EXPECT_TRUE(!messages.boxes.empty() && messages.boxes[0].text == kTooLong);
+        }
+        EXPECT_LE(longestLine(), kLongest);
+    }
+}
+
+// A line separator goes in as a paragraph break by every way into the memo, so that its
+// document's paragraphs are the lines of the saved text, which is as it was with the separator.
+TEST_F(MemoTest, ALineSeparatorGoesInAsAParagraphBreak)
+{
+    const QChar L = QChar::LineSeparator;
+    const QString text = QStringLiteral("ab") + L + "cd" + L + L + "\r\n" + L + "ef";
+    const QString saved = QStringLiteral("ab\r\ncd\r\n\r\n\r\n\r\nef");
+    // A hard line break in markdown is a paragraph break already; the separator itself is not.
+    const Offer markdown{ { QStringLiteral("text/markdown"),
+                            "ab\xe2\x80\xa8"
+                            "cd\\\nef" } };
+    QMimeData dropped;
+    dropped.setText(text);
+    const struct
+    {
+        const char *name;
+        std::function<void()> put;
+        QString saved;
+    } cases[] = {
+        { "Pasted", [&] { paste(text); }, saved },
+        { "PastedAsUtf8",
+          [&] {
+              paste(Offer{ { QStringLiteral("text/plain;charset=utf-8"), text.toUtf8() } });
+          },
+          saved },
+        { "Markdown", [&] { paste(markdown); }, QStringLiteral("ab\r\ncd\r\nef") },
+        { "Dropped",
+          [&] {
+              QWidget *viewport = window.Memo1->viewport();
+              const QPoint at = viewport->rect().center();
+              QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+              QApplication::sendEvent(viewport, &enter);
+              QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+              QApplication::sendEvent(viewport, &drop);
+          },
+          saved },
+        { "ShiftEnterAndTheSeparatorTyped",
+          [&] {
+              QTest::keyClicks(window.Memo1, QStringLiteral("ab"));
+              QTest::keyClick(window.Memo1, Qt::Key_Return, Qt::ShiftModifier);
+              QTest::keyClicks(window.Memo1, QStringLiteral("cd"));
+              QKeyEvent separator(QEvent::KeyPress, 0, Qt::NoModifier, QString(L));
+              QApplication::sendEvent(window.Memo1, &separator);
+              QTest::keyClicks(window.Memo1, QStringLiteral("ef"));
+          },
+          QStringLiteral("ab\r\ncd\r\nef") },
+        { "Appended", [&] { window.Memo1->appendLines({ QStringLiteral("ab") + L + "cd" }); },
+          QStringLiteral("ab\r\ncd\r\n") },
+    };
+    EXPECT_EQ(plainEditsPaste(markdown), QStringLiteral("ab\r\ncd\r\nef"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        holdText(QStringLiteral("|"));
+        c.put();
+        settle();
+        EXPECT_EQ(window.Memo1->text(), c.saved);
+        EXPECT_EQ(window.Memo1->document()->blockCount(),
+                  c.saved.count(QStringLiteral("\r\n")) + 1);
+        EXPECT_FALSE(window.Memo1->document()->toRawText().contains(L));
+        EXPECT_TRUE(messages.boxes.empty());
+    }
+}
 
 TEST_F(MemoTest, APasteOverASelectionCountsWithoutIt)
 {
@@ -168,6 +352,11 @@ TEST_F(MemoTest, APastePastTheCapacityIsRefusedWhole)
     EXPECT_EQ(messages.boxes[0].text,
               QStringLiteral("Cannot paste: the memo holds at most %1 characters.")
                       .arg(ui::Memo::kCapacity));
+    // The same text offered only as UTF-8.
+    paste(Offer{ { QStringLiteral("text/plain;charset=utf-8"),
+                   QString(200, u'y').replace(u'y', QStringLiteral("a\n")).toUtf8() } });
+    EXPECT_EQ(window.Memo1->document()->characterCount(), before);
+    EXPECT_EQ(messages.boxes.size(), 2u);
     paste(QStringLiteral("a\nb"));
     EXPECT_TRUE(window.Memo1->text().endsWith(QStringLiteral("a\r\nb")));
 }
@@ -203,6 +392,10 @@ TEST_F(MemoTest, NoKeyJoinsLinesIntoOneTooLong)
         { "SelectionDeleted", half + u'[' + QStringLiteral("a\nb\nc") + u']' + half,
           QKeySequence(Qt::Key_Delete) },
         { "SelectionCut", half + u'[' + QStringLiteral("a\nb") + u']' + half, QKeySequence::Cut },
+        { "SelectionCutByShiftDelete", half + u'[' + QStringLiteral("a\nb") + u']' + half,
+          QKeySequence(Qt::SHIFT | Qt::Key_Delete) },
+        { "SelectionBackspace", half + u'[' + QStringLiteral("a\nb") + u']' + half,
+          QKeySequence(Qt::Key_Backspace) },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,6 +418,32 @@ TEST_F(MemoTest, NoKeyJoinsLinesIntoOneTooLong)
     QTest::keyClick(window.Memo1, Qt::Key_Backspace);
     EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("abcd"));
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The memo's menu cuts and deletes the selection only where its keys would: not where that
+// joins two lines into one too long, the clipboard then as it was.
+TEST_F(MemoTest, TheMenusCutAndDeleteJoinNoLinesIntoOneTooLong)
+{
+    const QString as(9000, u'a'), bs(9000, u'b');
+    for (const bool cutting : { true, false }) {
+        const QString name = cutting ? QStringLiteral("edit-cut") : QStringLiteral("edit-delete");
+        SCOPED_TRACE(name.toStdString());
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        holdText(as + u'|' + u'\n' + bs);
+        selectRight(1);
+        chooseFromMenu(name);
+        EXPECT_EQ(window.Memo1->toPlainText(), as + u'\n' + bs);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        EXPECT_LE(longestLine(), kLongest);
+
+        holdText(QStringLiteral("ab|\ncd"));
+        selectRight(2);
+        chooseFromMenu(name);
+        EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("abd"));
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  cutting ? QStringLiteral("\nc") : QStringLiteral("kept"));
+    }
+    EXPECT_TRUE(messages.boxes.empty()) << "a cut or deletion is only refused, with a beep";
 }
 
 // A drag within the memo takes its text out and puts it in where it is dropped, and neither may
