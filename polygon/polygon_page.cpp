@@ -28,7 +28,8 @@ void TTabBook::PolyUpdate(QObject *)
             PBPoly->update(m_polygonDrawn);
     });
     // What this run read, kept for the working when it ends, also with an error; it then
-    // stands over what a nested run kept.
+    // stands over what a nested run kept. Both texts are read as this run found them, so the
+    // record names every correction of them, also one a nested run made first.
     polygon::UpdateRecord record;
     record.updated = true;
     record.countText = NumSide->text().toStdString();
@@ -39,18 +40,14 @@ void TTabBook::PolyUpdate(QObject *)
     });
     // Each corrected text raises the control's change event inside the write, so the whole
     // update runs once more, nested, from the corrected texts, before this run goes on.
-    const auto count =
-            m_guard.reading(NumSide, [&] { return polygon::readSideCount(record.countText); });
-    record.n = count.value;
-    record.countCorrected = count.correctedText.has_value();
+    const auto count = m_guard.reading(NumSide, [&] { return polygon::recordSideCount(record); });
     if (count.correctedText)
         m_guard.writeText(NumSide, fromUtf8(*count.correctedText));
-    const auto length = m_guard.reading(SideLength, [&] {
-        return polygon::readSideLength(SideLength->text().toStdString(), count.value);
-    });
-    record.l = length.value;
-    record.lengthCorrected = length.correctedText.has_value();
-    if (length.correctedText)
+    const auto length =
+            m_guard.reading(SideLength, [&] { return polygon::recordSideLength(record); });
+    // The nested run of the count's write has made the length's correction already when the
+    // corrected count called for it.
+    if (length.correctedText && SideLength->text() != fromUtf8(*length.correctedText))
         m_guard.writeText(SideLength, fromUtf8(*length.correctedText));
 
     const polygon::Captions captions = polygon::polygonCaptions(count.value, length.value);

@@ -45,6 +45,22 @@ std::string typedLength(const std::string &text)
 
 } // namespace
 
+Reading<std::int32_t> recordSideCount(UpdateRecord &record)
+{
+    Reading<std::int32_t> count = readSideCount(record.countText);
+    record.n = count.value;
+    record.countCorrected = count.correctedText.has_value();
+    return count;
+}
+
+Reading<double> recordSideLength(UpdateRecord &record)
+{
+    Reading<double> length = readSideLength(record.lengthText, record.n.value());
+    record.l = length.value;
+    record.lengthCorrected = length.correctedText.has_value();
+    return length;
+}
+
 core::Working polygonWorking(const UpdateRecord &record)
 {
     core::Working working;
@@ -101,7 +117,7 @@ core::Working polygonWorking(const UpdateRecord &record)
                 { record.lengthText.empty() || record.lengthText[0] == ' '
                           ? "The length was blank, so it is 1."
                           : "N·L = " + N + "·" + operand(typedLength(record.lengthText))
-                                  + " is more than 1600, which would not fit the drawing, so L "
+                                  + " is more than 1600, the limit the page sets on N·L, so L "
                                     "became 1.",
                   {},
                   {} });

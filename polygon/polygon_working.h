@@ -1,5 +1,7 @@
 #pragma once
 
+#include "polygon_values.h"
+
 #include "core/working.h"
 
 #include <cstdint>
@@ -24,6 +26,13 @@ struct UpdateRecord
     // The message of the error box that ended the update; empty when it ran through.
     std::string error;
 };
+
+// The two readings of an update, each of the text the update began with, as typed, noting in
+// record what it read: N (or L) and whether the reading corrected it. The window and the command
+// line both read through these, so that they record the same corrections. Each throws as
+// readSideCount (readSideLength, with the N recorded before) does; that value is then absent.
+Reading<std::int32_t> recordSideCount(UpdateRecord &record);
+Reading<double> recordSideLength(UpdateRecord &record);
 
 // The working for a record, titled "Working — Polygons": the name, the angles, the two circles,
 // the area and the bounds on pi, each result as its caption shows it. When no polygon is shown,

@@ -55,7 +55,7 @@ core::Working tripleWorking(const UpdateRecord &record)
         section("A generator that is no whole number")
                 .steps.push_back(
                         { std::string(record.u ? "The generator v \"" : "The generator u \"")
-                                  + core::isolatedText(record.failedText)
+                                  + core::isolatedText(record.u ? record.vText : record.uText)
                                   + "\" is not a whole number, so the page keeps its "
                                     "earlier triple. The error box said: "
                                   + record.error + ".",

@@ -10,13 +10,15 @@
 // and whether the triple is primitive.
 namespace pythagoras {
 
-// What one update of the page read: both generators, or the text that was no whole number.
+// What one update of the page read: the two texts as it found them, and both generators, or
+// those read before the one that was no whole number.
 struct UpdateRecord
 {
     bool updated = false; // false until the first update
+    std::string uText;
+    std::string vText;
     std::optional<std::int32_t> u;
     std::optional<std::int32_t> v;
-    std::string failedText;
     // The message of the error box that ended the update; empty when it ran through.
     std::string error;
 };

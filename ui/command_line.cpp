@@ -31,6 +31,7 @@
 #include <cstring>
 #include <functional>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <optional>
 #include <string>
@@ -579,13 +580,15 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
                              .arg(isolatedText(parser.positionalArguments().constFirst())),
                      kPolygon);
 
-    // The count as its spin edit holds it once left, the length as its edit holds it.
+    // The texts as the window's last update reads them: the length as its edit holds it, the
+    // count as typed, but a count below 3 as its spin edit holds it once left, which updates
+    // the page again. A count above 999 the update corrects at once, as the working says.
     std::string sidesText;
     QString typedLength;
     std::optional<FigureRequest> figure;
     try {
-        sidesText = utf8(
-                spinTextOnLeaving(asTyped(parser.value(sides)), kFewestSides, polygon::kMostSides));
+        sidesText = utf8(spinTextOnLeaving(asTyped(parser.value(sides)), kFewestSides,
+                                           std::numeric_limits<int>::max()));
         typedLength = asTyped(parser.value(length));
         if (typedLength.size() > kSideLengthCharacters)
             throw UsageError{ QStringLiteral("the length takes at most %1 characters, as its "
@@ -602,16 +605,12 @@ int runPolygon(const QStringList &arguments, std::ostream &out, std::ostream &er
     record.countText = sidesText;
     record.lengthText = lengthText;
     try {
-        const auto count = polygon::readSideCount(sidesText);
+        const auto count = polygon::recordSideCount(record);
         if (count.correctedText)
             sidesText = *count.correctedText;
-        record.n = count.value;
-        record.countCorrected = count.correctedText.has_value();
-        const auto read = polygon::readSideLength(lengthText, count.value);
+        const auto read = polygon::recordSideLength(record);
         if (read.correctedText)
             lengthText = *read.correctedText;
-        record.l = read.value;
-        record.lengthCorrected = read.correctedText.has_value();
         const polygon::Captions captions = polygon::polygonCaptions(count.value, read.value);
         const Lines block = polygonBlock(polygonReport(captions, sidesText, lengthText));
         if (figure) {

@@ -1,6 +1,7 @@
 #include "polygon/polygon_working.h"
 #include "working_results.h"
 
+#include "core/errors.h"
 #include "polygon/polygon_values.h"
 
 #include <gtest/gtest.h>
@@ -128,16 +129,69 @@ TEST(PolygonWorking, SaysWhyThereIsNoPolygon)
               std::string::npos);
 }
 
-TEST(PolygonWorking, SaysWhatWasCorrected)
+// The record of the texts an update began with, read as the window and the command line read
+// them, and the working's account of each correction.
+TEST(PolygonWorking, RecordsAndNamesEveryCorrectionOfTheTypedTexts)
+{
+    struct Row
+    {
+        const char *count, *length;
+        std::int32_t n;
+        double l;
+        std::vector<std::string> given; // the steps under "Given"
+    };
+    const std::string most = "At most 999 sides are drawn, so N became 999.";
+    const Row rows[] = {
+        { "7", "1.5", 7, 1.5, { "N = 7 sides of length L = 1.5." } },
+        { "1000",
+          "2",
+          999,
+          1,
+          { "N = 999 sides of length L = 1.", most,
+            "N·L = 999·2 is more than 1600, the limit the page sets on N·L, so L became 1." } },
+        { "1000", "1", 999, 1, { "N = 999 sides of length L = 1.", most } },
+        { "",
+          "",
+          3,
+          1,
+          { "N = 3 sides of length L = 1.", "The number of sides was blank, so it is 3.",
+            "The length was blank, so it is 1." } },
+        { "400", "4", 400, 4, { "N = 400 sides of length L = 4." } },
+    };
+    for (const Row &row : rows) {
+        UpdateRecord record;
+        record.updated = true;
+        record.countText = row.count;
+        record.lengthText = row.length;
+        recordSideCount(record);
+        recordSideLength(record);
+        EXPECT_EQ(record.n, row.n) << row.count;
+        EXPECT_EQ(record.l, row.l) << row.length;
+        const core::Working working = polygonWorking(record);
+        ASSERT_EQ(working.sections.at(0).heading, "Given");
+        std::vector<std::string> given;
+        for (const core::WorkingStep &step : working.sections[0].steps)
+            given.push_back(step.text);
+        EXPECT_EQ(given, row.given) << row.count << " / " << row.length;
+    }
+
+    // A length that is no number leaves the count and its correction in the record.
+    UpdateRecord failed;
+    failed.countText = "1000";
+    failed.lengthText = "x";
+    recordSideCount(failed);
+    EXPECT_THROW(recordSideLength(failed), core::ConversionError);
+    EXPECT_EQ(failed.n, 999);
+    EXPECT_TRUE(failed.countCorrected);
+    EXPECT_FALSE(failed.l);
+}
+
+// Written from the record whatever it holds: a text that is no number is quoted, not read.
+TEST(PolygonWorking, QuotesALengthThatIsNoNumber)
 {
     UpdateRecord record = updated(999, 1);
-    record.lengthText = "2";
-    record.lengthCorrected = true;
-    const std::string plain = core::workingText(polygonWorking(record));
-    EXPECT_NE(plain.find("N·L = 999·2 is more than 1600"), std::string::npos) << plain;
-
-    // Written from the record whatever it holds: a text that is no number is quoted, not read.
     record.lengthText = "2x";
+    record.lengthCorrected = true;
     std::string quoted;
     ASSERT_NO_THROW(quoted = core::workingText(polygonWorking(record)));
     EXPECT_NE(quoted.find("N·L = 999·\"2x\" is more than 1600"), std::string::npos) << quoted;

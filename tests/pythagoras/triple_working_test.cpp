@@ -81,16 +81,26 @@ TEST(TripleWorking, AGeneratorThatIsNoWholeNumber)
 {
     UpdateRecord record;
     record.updated = true;
+    record.uText = "3";
+    record.vText = "-";
     record.u = 3;
-    record.failedText = "-";
     record.error = "'-' is not a valid integer value";
     const std::string plain = core::workingText(tripleWorking(record));
     EXPECT_NE(plain.find("The generator v \"-\" is not a whole number"), std::string::npos)
             << plain;
     EXPECT_NE(plain.find(record.error), std::string::npos);
 
+    // The text named is that of the generator that failed, whichever the other holds.
+    UpdateRecord failedU;
+    failedU.updated = true;
+    failedU.uText = "x";
+    failedU.vText = "5";
+    EXPECT_NE(core::workingText(tripleWorking(failedU))
+                      .find("The generator u \"x\" is not a whole number"),
+              std::string::npos);
+
     // A typed direction control cannot turn the rest of the step around.
-    record.failedText = "9\u202e<b>";
+    record.vText = "9\u202e<b>";
     EXPECT_NE(core::workingText(tripleWorking(record))
                       .find("The generator v \"\u20689\u202e<b>\u2069\" is not a whole number"),
               std::string::npos);

@@ -60,16 +60,6 @@ QStringList workingLines(const core::Working &working)
     return lines;
 }
 
-QStringList resultLines(const QStringList &lines)
-{
-    QStringList results;
-    for (const QString &line : lines) {
-        if (line.startsWith(QStringLiteral("    so ")))
-            results << line;
-    }
-    return results;
-}
-
 class CommandLineAgainstWindow : public WindowFixture
 {
 protected:
@@ -453,6 +443,9 @@ struct PolygonRow
     std::string name;
     QString sides, length;
     bool inscribed = false, circumscribed = false;
+    // Typed into the window after the count: a length blanked first would be corrected by an
+    // update of its own, before the count's, which the working then shows.
+    bool lengthLast = false;
 };
 
 void PrintTo(const PolygonRow &row, std::ostream *os)
@@ -478,8 +471,11 @@ TEST_P(PolygonCommand, PrintsTheBlockTheWindowSends)
     const Printed working = runCommand(arguments + QStringList{ QStringLiteral("--working") });
 
     showPage(2);
-    typeOver(window.SideLength, row.length);
+    if (!row.lengthLast)
+        typeOver(window.SideLength, row.length);
     typeOver(window.NumSide, row.sides);
+    if (row.lengthLast)
+        typeOver(window.SideLength, row.length);
     if (row.inscribed)
         click(window.FlagIn);
     if (row.circumscribed)
@@ -490,21 +486,21 @@ TEST_P(PolygonCommand, PrintsTheBlockTheWindowSends)
     EXPECT_EQ(run.exitCode, ui::kExitSuccess) << run.err.toStdString();
     EXPECT_EQ(run.out, memoLines());
     EXPECT_TRUE(run.err.isEmpty());
-    // With --working, the block and then the working, whose results are the window's: the
-    // sentences can differ where the spin edit, not the update, brought the count into range.
-    ASSERT_GT(working.out.size(), run.out.size());
-    EXPECT_EQ(working.out.mid(0, run.out.size() + 1), run.out + QStringList{ QString() });
-    EXPECT_EQ(resultLines(working.out.mid(run.out.size())),
-              resultLines(workingLines(window.working(TTabBook::WorkingPage::Polygons))));
+    // With --working, the block, an empty line and the working the window shows for it, each
+    // correction named as the window names it.
+    EXPECT_EQ(working.out,
+              memoLines() + QStringList{ QString() }
+                      + workingLines(window.working(TTabBook::WorkingPage::Polygons)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PolygonCommand,
                          testing::Values(PolygonRow{ "Heptagon", "7", "1", true, true },
                                          PolygonRow{ "MostSides", "999", "1.6" },
                                          PolygonRow{ "CountAboveTheRange", "1000", "0.5" },
+                                         PolygonRow{ "CountAndLengthCorrected", "1000", "2" },
                                          PolygonRow{ "CountBelowTheRange", "2", "2" },
                                          PolygonRow{ "PerimeterTooLong", "100", "16.5" },
-                                         PolygonRow{ "BlankLength", "12", "" },
+                                         PolygonRow{ "BlankLength", "12", "", false, false, true },
                                          PolygonRow{ "ZeroLength", "5", "0" }),
                          [](const auto &info) { return info.param.name; });
 

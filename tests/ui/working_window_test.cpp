@@ -244,6 +244,39 @@ TEST_F(WorkingWindows, PolygonAndTripleWorkingsFollowTheirPages)
     EXPECT_TRUE(shown(Page::Triples).contains(QStringLiteral("not primitive: 2 × (3, 4, 5)")));
 }
 
+// A correction's write runs the update again, nested, and an error there ends the outer run
+// too: the working still names the text that failed and every correction of the typed texts.
+TEST_F(WorkingWindows, AnUpdateEndedInsideItsOwnCorrectionNamesWhatHappened)
+{
+    showPage(3);
+    window.showWorking(Page::Triples);
+    typeOver(window.SpinU, QStringLiteral("3"));
+    typeOver(window.SpinV, QStringLiteral("-"));
+    window.SpinU->setFocus();
+    QTest::keyClick(window.SpinU, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.SpinU, Qt::Key_Backspace);
+    ASSERT_EQ(messages.boxes.size(), 2U);
+    EXPECT_EQ(window.SpinU->text(), QStringLiteral("1"));
+    const QString triple = shown(Page::Triples);
+    EXPECT_TRUE(triple.contains(QStringLiteral("The generator v \"-\" is not a whole number, so "
+                                               "the page keeps its earlier triple. The error box "
+                                               "said: '-' is not a valid integer value.")))
+            << triple.toStdString();
+
+    showPage(2);
+    window.showWorking(Page::Polygons);
+    typeOver(window.SideLength, QStringLiteral("2"));
+    typeOver(window.NumSide, QStringLiteral("1000"));
+    ASSERT_EQ(window.NumSide->text(), QStringLiteral("999"));
+    ASSERT_EQ(window.SideLength->text(), QStringLiteral("1"));
+    const QString polygon = shown(Page::Polygons);
+    for (const QString &line : { QStringLiteral("N = 999 sides of length L = 1."),
+                                 QStringLiteral("At most 999 sides are drawn, so N became 999."),
+                                 QStringLiteral("N·L = 999·2 is more than 1600") })
+        EXPECT_TRUE(polygon.contains(line)) << line.toStdString() << "\n" << polygon.toStdString();
+    EXPECT_EQ(messages.boxes.size(), 2U);
+}
+
 TEST_F(WorkingWindows, CopyPutsPlainTextAndHtmlOnTheClipboard)
 {
     showPage(3);
