@@ -161,7 +161,14 @@ core::Working polygonWorking(const UpdateRecord &record)
     const std::string halfAngle = operand(workingNumber(core::PiValue / static_cast<Extended>(n)));
 
     core::WorkingSection &name = section("Name");
-    name.steps.push_back({ "Named from Greek number prefixes for " + N + " sides.", {}, c.name });
+    // The tables of prefixes name 1 to 199 sides (PolyName); any other count is its digits.
+    const bool prefixed = n >= 1 && n <= 199;
+    name.steps.push_back({ prefixed ? "Named from Greek number prefixes for " + N + " sides."
+                                    : "Greek number prefixes name 1 to 199 sides; " + N
+                                           + " sides are named by the count in digits before "
+                                             "-GON.",
+                           {},
+                           c.name });
 
     core::WorkingSection &angles = section("Angles");
     angles.steps.push_back(

@@ -80,6 +80,29 @@ INSTANTIATE_TEST_SUITE_P(
                         Row{ 4, -1, "Area = N·L² / (4·tan(π/N)) = 4·(-1)² / (4·tan 0.785398)" },
                         Row{ -5, 1, "interior angle = (N − 2)·180° / N = (-5 − 2)·180° / (-5)" }));
 
+// Only the counts the tables of prefixes cover are said to be named from them.
+TEST(PolygonWorking, SaysHowTheNameIsMade)
+{
+    const struct
+    {
+        std::int32_t n;
+        const char *step;
+    } rows[]{
+        { 7, "Named from Greek number prefixes for 7 sides." },
+        { 199, "Named from Greek number prefixes for 199 sides." },
+        { 200,
+          "Greek number prefixes name 1 to 199 sides; 200 sides are named by the count in "
+          "digits before -GON." },
+        { -5,
+          "Greek number prefixes name 1 to 199 sides; -5 sides are named by the count in "
+          "digits before -GON." },
+    };
+    for (const auto &row : rows) {
+        const std::string plain = core::workingText(polygonWorking(updated(row.n, 1)));
+        EXPECT_NE(plain.find(row.step), std::string::npos) << plain;
+    }
+}
+
 TEST(PolygonWorking, KnownValuesOfTheHeptagon)
 {
     const std::vector<std::string> found = workingResults(polygonWorking(updated(7, 1)));
