@@ -25,14 +25,9 @@ struct WorkedCase
     friend std::ostream &operator<<(std::ostream &os, const WorkedCase &c) { return os << c.name; }
 };
 
-class WorkedValuesTest : public testing::TestWithParam<WorkedCase>
+// Each caption on its own, so that a failure names the one that differs.
+void expectCaptions(const Captions &shown, const Captions &expected)
 {
-};
-
-TEST_P(WorkedValuesTest, EveryCaption)
-{
-    const Captions &expected = GetParam().captions;
-    const Captions shown = polygonCaptions(GetParam().n, GetParam().l);
     EXPECT_EQ(shown.interiorAngle, expected.interiorAngle);
     EXPECT_EQ(shown.exteriorAngle, expected.exteriorAngle);
     EXPECT_EQ(shown.angleSum, expected.angleSum);
@@ -44,6 +39,15 @@ TEST_P(WorkedValuesTest, EveryCaption)
     EXPECT_EQ(shown.innerArea, expected.innerArea);
     EXPECT_EQ(shown.area, expected.area);
     EXPECT_EQ(shown.name, expected.name);
+}
+
+class WorkedValuesTest : public testing::TestWithParam<WorkedCase>
+{
+};
+
+TEST_P(WorkedValuesTest, EveryCaption)
+{
+    expectCaptions(polygonCaptions(GetParam().n, GetParam().l), GetParam().captions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,19 +169,7 @@ TEST_P(BeyondPolygonsTest, ShowTheFormulasValues)
 {
     EXPECT_FALSE(polygon::isPolygon(GetParam().n, GetParam().l));
     EXPECT_TRUE(polygon::showsValues(GetParam().n, GetParam().l));
-    const Captions &expected = GetParam().captions;
-    const Captions shown = polygonCaptions(GetParam().n, GetParam().l);
-    EXPECT_EQ(shown.interiorAngle, expected.interiorAngle);
-    EXPECT_EQ(shown.exteriorAngle, expected.exteriorAngle);
-    EXPECT_EQ(shown.angleSum, expected.angleSum);
-    EXPECT_EQ(shown.upperBound, expected.upperBound);
-    EXPECT_EQ(shown.lowerBound, expected.lowerBound);
-    EXPECT_EQ(shown.outerRadius, expected.outerRadius);
-    EXPECT_EQ(shown.outerArea, expected.outerArea);
-    EXPECT_EQ(shown.innerRadius, expected.innerRadius);
-    EXPECT_EQ(shown.innerArea, expected.innerArea);
-    EXPECT_EQ(shown.area, expected.area);
-    EXPECT_EQ(shown.name, expected.name);
+    expectCaptions(polygonCaptions(GetParam().n, GetParam().l), GetParam().captions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
