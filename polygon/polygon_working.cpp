@@ -43,6 +43,14 @@ std::string typedLength(const std::string &text)
     return length ? core::NumberText(*length) : "\"" + core::isolatedText(text) + "\"";
 }
 
+// What the reading made of a count it corrected.
+std::string countCorrection(const UpdateRecord &record)
+{
+    return record.countText.empty() || record.countText[0] == ' '
+            ? "The number of sides was blank, so it is 3."
+            : "At most 999 sides are drawn, so N became 999.";
+}
+
 } // namespace
 
 Reading<std::int32_t> recordSideCount(UpdateRecord &record)
@@ -80,22 +88,23 @@ core::Working polygonWorking(const UpdateRecord &record)
     }
     if (!record.n || !record.l) {
         const bool count = !record.n;
-        section("A value that is no number")
-                .steps.push_back(
-                        { std::string(
-                                  count ? "The number of sides \""
-                                                  + core::isolatedText(record.countText)
-                                                  + "\" is not a whole number"
-                                        : "The length of a side \""
-                                                  + core::isolatedText(record.lengthText)
-                                                  + (record.error.find("valid") == std::string::npos
-                                                             ? "\" is a number too large to hold"
-                                                             : "\" is not a number"))
-                                  + ", so the update stopped there and the page keeps "
-                                    "its earlier values. The error box said: "
-                                  + record.error + ".",
-                          {},
-                          {} });
+        core::WorkingSection &failed = section("A value that is no number");
+        // A count corrected before the length failed stays corrected on the page.
+        if (!count && record.countCorrected)
+            failed.steps.push_back({ countCorrection(record), {}, {} });
+        failed.steps.push_back(
+                { std::string(
+                          count ? "The number of sides \"" + core::isolatedText(record.countText)
+                                          + "\" is not a whole number"
+                                : "The length of a side \"" + core::isolatedText(record.lengthText)
+                                          + (record.error.find("valid") == std::string::npos
+                                                     ? "\" is a number too large to hold"
+                                                     : "\" is not a number"))
+                          + ", so the update stopped there and the page keeps "
+                            "its earlier values. The error box said: "
+                          + record.error + ".",
+                  {},
+                  {} });
         return working;
     }
 
@@ -107,11 +116,7 @@ core::Working polygonWorking(const UpdateRecord &record)
     core::WorkingSection &given = section("Given");
     given.steps.push_back({ "N = " + N + " sides of length L = " + L + ".", {}, {} });
     if (record.countCorrected)
-        given.steps.push_back({ record.countText.empty() || record.countText[0] == ' '
-                                        ? "The number of sides was blank, so it is 3."
-                                        : "At most 999 sides are drawn, so N became 999.",
-                                {},
-                                {} });
+        given.steps.push_back({ countCorrection(record), {}, {} });
     if (record.lengthCorrected)
         given.steps.push_back(
                 { record.lengthText.empty() || record.lengthText[0] == ' '
@@ -161,14 +166,16 @@ core::Working polygonWorking(const UpdateRecord &record)
     const std::string halfAngle = operand(workingNumber(core::PiValue / static_cast<Extended>(n)));
 
     core::WorkingSection &name = section("Name");
-    // The tables of prefixes name 1 to 199 sides (PolyName); any other count is its digits.
-    const bool prefixed = n >= 1 && n <= 199;
-    name.steps.push_back({ prefixed ? "Named from Greek number prefixes for " + N + " sides."
-                                    : "Greek number prefixes name 1 to 199 sides; " + N
-                                           + " sides are named by the count in digits before "
-                                             "-GON.",
-                           {},
-                           c.name });
+    // As PolyName names them: 1 to 20 sides from a table of names, 21 to 199 from prefixes,
+    // any other count by its digits.
+    const std::string sides = N + (n == 1 ? " side" : " sides");
+    std::string named = "Greek number prefixes name 21 to 199 sides; " + sides
+            + " are named by the count in digits before -GON.";
+    if (n >= 1 && n <= 20)
+        named = "Named from the table of names for 1 to 20 sides: " + sides + ".";
+    else if (n >= 21 && n <= 199)
+        named = "Named from Greek number prefixes for " + sides + ".";
+    name.steps.push_back({ named, {}, c.name });
 
     core::WorkingSection &angles = section("Angles");
     angles.steps.push_back(

@@ -410,20 +410,33 @@ void Writer::sas()
             > static_cast<Extended>(v1) * v1 + static_cast<Extended>(third) * third;
     const double acute =
             obtuse ? static_cast<double>(PiValue - static_cast<Extended>(opposite)) : opposite;
+    // A sine of 1 (ArcSin's right angle) is a right angle, whichever way rounding tipped the
+    // squares of the sides.
+    const bool right = opposite == static_cast<double>(static_cast<Extended>(PiValue) / 2);
     add("The angle " + a2 + " opposite " + s2 + " from the law of sines:",
         "sin " + a2 + " = " + s2 + "·sin " + inc + " / " + s3 + " = " + side(v2) + "·sin "
                 + angle(vi) + " / " + side(third) + " = "
-                + workingNumber(std::sin(static_cast<Extended>(acute))) + ", so the acute angle is "
+                + workingNumber(std::sin(static_cast<Extended>(acute)))
+                + (right ? ", so the angle is the right angle " : ", so the acute angle is ")
                 + angle(acute));
-    add(s2 + "² = " + workingNumber(static_cast<Extended>(v2) * v2) + (obtuse ? " is" : " is not")
-                + " more than " + s1 + "² + " + s3 + "² = "
-                + workingNumber(static_cast<Extended>(v1) * v1
-                                + static_cast<Extended>(third) * third)
-                + (obtuse ? ", so " + a2 + " is obtuse: " + a2 + " = " + straight() + " − "
-                                   + angle(acute) + "."
-                          : ", so " + a2 + " is the acute angle."),
-        {}, result(out[2]));
-    if (obtuse)
+    if (right) {
+        add("A sine of 1 belongs to the right angle alone, so " + a2 + " is a right angle.", {},
+            result(out[2]));
+    } else {
+        // Written with the digits that show which is larger.
+        const Extended squared = static_cast<Extended>(v2) * v2;
+        const Extended others =
+                static_cast<Extended>(v1) * v1 + static_cast<Extended>(third) * third;
+        const std::vector<std::string> texts =
+                obtuse ? orderedTexts({ others, squared }) : orderedTexts({ squared, others });
+        add(s2 + "² = " + texts[obtuse ? 1 : 0] + (obtuse ? " is" : " is not") + " more than " + s1
+                    + "² + " + s3 + "² = " + texts[obtuse ? 0 : 1]
+                    + (obtuse ? ", so " + a2 + " is obtuse: " + a2 + " = " + straight() + " − "
+                                       + angle(acute) + "."
+                              : ", so " + a2 + " is the acute angle."),
+            {}, result(out[2]));
+    }
+    if (obtuse && !right)
         add("A sine belongs to an angle and to its supplement alike, so the law of sines alone "
             "cannot tell an obtuse angle; the program compares the squares of the sides first "
             "instead of taking the sine rule's angle as it is.");

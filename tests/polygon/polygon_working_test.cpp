@@ -88,17 +88,21 @@ TEST(PolygonWorking, SaysHowTheNameIsMade)
         std::int32_t n;
         const char *step;
     } rows[]{
-        { 7, "Named from Greek number prefixes for 7 sides." },
+        { 1, "Named from the table of names for 1 to 20 sides: 1 side." },
+        { 7, "Named from the table of names for 1 to 20 sides: 7 sides." },
+        { 21, "Named from Greek number prefixes for 21 sides." },
         { 199, "Named from Greek number prefixes for 199 sides." },
         { 200,
-          "Greek number prefixes name 1 to 199 sides; 200 sides are named by the count in "
+          "Greek number prefixes name 21 to 199 sides; 200 sides are named by the count in "
           "digits before -GON." },
         { -5,
-          "Greek number prefixes name 1 to 199 sides; -5 sides are named by the count in "
+          "Greek number prefixes name 21 to 199 sides; -5 sides are named by the count in "
           "digits before -GON." },
     };
     for (const auto &row : rows) {
-        const std::string plain = core::workingText(polygonWorking(updated(row.n, 1)));
+        // One side shows values only for a length short enough to keep them in range.
+        const double length = row.n == 1 ? 1e-20 : 1;
+        const std::string plain = core::workingText(polygonWorking(updated(row.n, length)));
         EXPECT_NE(plain.find(row.step), std::string::npos) << plain;
     }
 }
@@ -207,6 +211,13 @@ TEST(PolygonWorking, RecordsAndNamesEveryCorrectionOfTheTypedTexts)
     EXPECT_EQ(failed.n, 999);
     EXPECT_TRUE(failed.countCorrected);
     EXPECT_FALSE(failed.l);
+    // ... and the working names both: the count stays corrected on the page.
+    failed.updated = true;
+    failed.error = "'x' is not a valid floating point value";
+    const std::string plain = core::workingText(polygonWorking(failed));
+    EXPECT_NE(plain.find("At most 999 sides are drawn, so N became 999."), std::string::npos)
+            << plain;
+    EXPECT_NE(plain.find("\"x\" is not a number"), std::string::npos) << plain;
 }
 
 // Written from the record whatever it holds: a text that is no number is quoted, not read.

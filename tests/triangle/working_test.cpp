@@ -174,6 +174,13 @@ const Row kRows[] = {
       true,
       false,
       { "c² = 100 is more than", "so C is obtuse", "compares the squares of the sides first" } },
+    // A sine of 1 is the right angle, whichever way rounding tipped the squares of the sides.
+    { "SAS_right_angle_by_its_sine",
+      { "1", "45", "1.4142135623731", "0", "0", "0" },
+      true,
+      false,
+      { "so the angle is the right angle 90°",
+        "A sine of 1 belongs to the right angle alone, so B is a right angle." } },
     { "SSS_flat",
       { "1", "0", "2", "0", "3", "0" },
       true,
