@@ -344,7 +344,10 @@ void TTabBook::connectKeys()
     for (const auto &[control, key] : buttonKeys) {
         auto *shortcut = new QShortcut(key, control);
         connect(shortcut, &QShortcut::activated, control, [this, control = control] {
-            if (control->isEnabled() && leaveFocusForKey())
+            // Leaving the edit may hide the control (the second-solution box), as it would
+            // before a click could reach it.
+            if (control->isEnabled() && leaveFocusForKey() && control->isVisible()
+                && control->isEnabled())
                 control->click();
         });
     }

@@ -537,6 +537,28 @@ TEST_F(Keys, AButtonsKeyActsOnTheTextTypedAsAClickDoes)
             << window.Memo1->text().toStdString();
 }
 
+// Leaving the edit can hide the second-solution box; its key then does nothing, as a click
+// could not reach it either.
+TEST_F(Keys, AKeyDoesNothingWhenLeavingTheEditHidesItsControl)
+{
+    showPage(1);
+    settle();
+    window.DegRad->setChecked(true);
+    window.guard().writeText(window.ESidea, QStringLiteral("20"));
+    window.guard().writeText(window.ESideb, QStringLiteral("26"));
+    window.guard().writeText(window.EAngleA, QStringLiteral("48"));
+    window.ESidea->setFocus();
+    press(Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(window.CSoln2->isVisible()) << "two triangles fit";
+    window.ESidea->selectAll();
+    QTest::keyClicks(window.ESidea, QStringLiteral("30"));
+    press(Qt::Key_2, Qt::AltModifier);
+    EXPECT_FALSE(window.CSoln2->isVisible()) << "one triangle fits";
+    EXPECT_FALSE(window.CSoln2->isChecked());
+    EXPECT_EQ(window.ESidea->text(), QStringLiteral("30"));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
 TEST_F(Keys, AKeyWithAltTypesNothingWhereItHasNoAction)
 {
     // Alt+2 is the second-solution box's key, hidden until a case has two triangles.
