@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QWidget>
@@ -44,6 +46,15 @@ bool typesWithAlt(const QKeyEvent *event)
     const QString typed = event->text();
     return (held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !typed.isEmpty()
             && typed[0].isPrint();
+}
+
+bool commitsWithAlt(const QInputMethodEvent *event)
+{
+    if (event->commitString().isEmpty())
+        return false;
+    // The key that finished the character is held now; the event itself names no keys.
+    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
+    return (held & Qt::AltModifier) && !(held & Qt::ControlModifier);
 }
 
 bool leavesForAnotherControl(const QFocusEvent *event)

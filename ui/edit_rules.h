@@ -4,6 +4,7 @@
 
 class QEvent;
 class QFocusEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -24,6 +25,9 @@ QString spinTextOnLeaving(const QString &text, int minimum, int maximum);
 // for AltGr on some systems): a window key with nothing to do at the moment, as the key of a
 // hidden control is, never text. The controls that hold text refuse it with a beep.
 bool typesWithAlt(const QKeyEvent *event);
+// The same for an input method's text: a character composed from a dead key pressed with Alt
+// held (and not Ctrl) comes as the input method's commit, not as a key.
+bool commitsWithAlt(const QInputMethodEvent *event);
 
 // Focus that leaves for a message box, a menu or another program is not an exit: the edit
 // still holds the focus within the window.

@@ -281,6 +281,11 @@ void Memo::inputMethodEvent(QInputMethodEvent *event)
 {
     // The plain text edit takes out the selection whenever the input method commits, replaces or
     // changes the text it composes.
+    if (commitsWithAlt(event)) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
     const QTextCursor cursor = textCursor();
     const bool editing = !event->commitString().isEmpty() || event->replacementLength() > 0
             || (cursor.hasSelection()

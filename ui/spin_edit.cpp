@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
@@ -78,6 +79,16 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
 
 bool SpinEdit::event(QEvent *event)
 {
+    // A character composed from a dead key comes as an input method's text, not as a key; it
+    // is held to the same characters.
+    if (event->type() == QEvent::InputMethod) {
+        auto *input = static_cast<QInputMethodEvent *>(event);
+        if (commitsWithAlt(input) || !takesCharacters(input->commitString())) {
+            QApplication::beep();
+            input->accept();
+            return true;
+        }
+    }
     // Before the spin box hands the key to its line edit, which would take it as its own.
     return leftToTheWindow(this, event) || QAbstractSpinBox::event(event);
 }
@@ -109,18 +120,21 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
     const QString typed = event->text();
     const bool character = !typed.isEmpty() && typed[0].isPrint()
             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (character) {
-        const QString separator = QString::fromStdString(core::decimalSeparator());
-        for (const QChar c : typed) {
-            const bool allowed = c.isDigit() && c.unicode() < 128;
-            if (!allowed && c != u'+' && c != u'-' && !separator.contains(c)) {
-                QApplication::beep();
-                event->accept();
-                return;
-            }
-        }
+    if (character && !takesCharacters(typed)) {
+        QApplication::beep();
+        event->accept();
+        return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+bool SpinEdit::takesCharacters(const QString &typed)
+{
+    const QString separator = QString::fromStdString(core::decimalSeparator());
+    return std::all_of(typed.begin(), typed.end(), [&separator](QChar c) {
+        const bool digit = c.isDigit() && c.unicode() < 128;
+        return digit || c == u'+' || c == u'-' || separator.contains(c);
+    });
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent *event)

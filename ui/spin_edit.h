@@ -55,6 +55,8 @@ private:
     friend class ActionGuard;
     void setText(const QString &text);
     void reportValue();
+    // Whether each character is one a spin edit takes: a digit, a sign, the decimal symbol.
+    static bool takesCharacters(const QString &typed);
 
     int m_minimum;
     int m_maximum;

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -535,6 +536,47 @@ TEST_F(Keys, AButtonsKeyActsOnTheTextTypedAsAClickDoes)
     EXPECT_EQ(window.NumSide->text(), QStringLiteral("3"));
     EXPECT_TRUE(window.Memo1->text().contains(QStringLiteral("TRIANGLE")))
             << window.Memo1->text().toStdString();
+}
+
+// A dead key pressed with Alt composes its character through the input method, not as a key:
+// that character is refused too, and a spin edit takes none but its own characters that way.
+TEST_F(Keys, ACharacterComposedWithAltHeldTypesNothing)
+{
+    const auto compose = [](QWidget *target, const QString &character) {
+        QInputMethodEvent commit;
+        commit.setCommitString(character);
+        QApplication::sendEvent(target, &commit);
+    };
+    showPage(1);
+    settle();
+    window.ESidea->setFocus();
+    window.ESidea->selectAll();
+    QTest::keyClicks(window.ESidea, QStringLiteral("3"));
+    QTest::keyPress(window.ESidea, Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_TRUE(QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier);
+    compose(window.ESidea, QStringLiteral("ê"));
+    QTest::keyRelease(window.ESidea, Qt::Key_Alt);
+    EXPECT_EQ(window.ESidea->text(), QStringLiteral("3"));
+    compose(window.ESidea, QStringLiteral("ê"));
+    EXPECT_EQ(window.ESidea->text(), QStringLiteral("3ê")) << "without Alt it is typed";
+    window.ESidea->selectAll();
+    QTest::keyClicks(window.ESidea, QStringLiteral("3"));
+
+    showPage(4);
+    settle();
+    press(Qt::Key_M, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), window.Memo1);
+    QTest::keyPress(window.Memo1, Qt::Key_Alt, Qt::AltModifier);
+    compose(window.Memo1, QStringLiteral("é"));
+    QTest::keyRelease(window.Memo1, Qt::Key_Alt);
+    EXPECT_EQ(window.Memo1->text(), QString());
+
+    showPage(2);
+    settle();
+    window.NumSide->setFocus();
+    compose(window.NumSide, QStringLiteral("é"));
+    EXPECT_EQ(window.NumSide->text(), QStringLiteral("3"));
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 // Leaving the edit can hide the second-solution box; its key then does nothing, as a click
