@@ -2,7 +2,6 @@
 
 #include "ui/edit_rules.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -47,21 +46,15 @@ void Edit::focusOutEvent(QFocusEvent *event)
 
 void Edit::keyPressEvent(QKeyEvent *event)
 {
-    if (typesWithAlt(event)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
+    if (typesWithAlt(event))
+        return refuse(event);
     QLineEdit::keyPressEvent(event);
 }
 
 void Edit::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (commitsWithAlt(event)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
+    if (commitsWithAlt(event))
+        return refuse(event);
     QLineEdit::inputMethodEvent(event);
 }
 

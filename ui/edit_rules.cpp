@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -38,6 +39,12 @@ void keepOneLine(QString &text, int &pos)
             ++i;
         }
     }
+}
+
+void refuse(QEvent *event)
+{
+    QApplication::beep();
+    event->accept();
 }
 
 bool typesWithAlt(const QKeyEvent *event)

@@ -21,6 +21,10 @@ void keepOneLine(QString &text, int &pos);
 // becomes the nearest limit; any other text stays. spinTextOnLeaving("1000", 3, 999) == "999".
 QString spinTextOnLeaving(const QString &text, int minimum, int maximum);
 
+// What a control that holds text does with a key or an input it does not take: a beep, and the
+// event goes no further.
+void refuse(QEvent *event);
+
 // Whether a key press would type its text with Alt held (and not Ctrl, which with Alt stands
 // for AltGr on some systems): a window key with nothing to do at the moment, as the key of a
 // hidden control is, never text. The controls that hold text refuse it with a beep.

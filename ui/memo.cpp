@@ -279,22 +279,16 @@ bool moveKeepsLinesShort(QString text, qsizetype start, qsizetype end, qsizetype
 
 void Memo::inputMethodEvent(QInputMethodEvent *event)
 {
+    if (commitsWithAlt(event))
+        return refuse(event);
     // The plain text edit takes out the selection whenever the input method commits, replaces or
     // changes the text it composes.
-    if (commitsWithAlt(event)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
     const QTextCursor cursor = textCursor();
     const bool editing = !event->commitString().isEmpty() || event->replacementLength() > 0
             || (cursor.hasSelection()
                 && event->preeditString() != cursor.block().layout()->preeditAreaText());
-    if (editing && !isReadOnly() && !inputKeepsLinesShort(*event)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
+    if (editing && !isReadOnly() && !inputKeepsLinesShort(*event))
+        return refuse(event);
     if (event->commitString().contains(QChar::LineSeparator)) {
         QInputMethodEvent passed(event->preeditString(), event->attributes());
         passed.setCommitString(withParagraphBreaks(event->commitString()),
@@ -369,20 +363,14 @@ void Memo::dropEvent(QDropEvent *event)
 
 void Memo::keyPressEvent(QKeyEvent *event)
 {
-    if (typesWithAlt(event)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
+    if (typesWithAlt(event))
+        return refuse(event);
     const QString typed = event->text();
     // A tab is typed into the line as a printable character is.
     const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == u'\t');
     const bool tooLong = printable ? !keepsLinesShort(typed) : !keepsLinesShortDeleting(event);
-    if (tooLong && !isReadOnly() && !event->matches(QKeySequence::Paste)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
+    if (tooLong && !isReadOnly() && !event->matches(QKeySequence::Paste))
+        return refuse(event);
     // A line break within a paragraph (Shift+Enter, or the line separator typed) goes in as a
     // paragraph break: the document's paragraphs are the lines, each laid out on its own.
     if (event->matches(QKeySequence::InsertLineSeparator)) {

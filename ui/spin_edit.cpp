@@ -4,7 +4,6 @@
 #include "ui/edit_rules.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -84,8 +83,7 @@ bool SpinEdit::event(QEvent *event)
     if (event->type() == QEvent::InputMethod) {
         auto *input = static_cast<QInputMethodEvent *>(event);
         if (commitsWithAlt(input) || !takesCharacters(input->commitString())) {
-            QApplication::beep();
-            input->accept();
+            refuse(input);
             return true;
         }
     }
@@ -106,25 +104,17 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        QApplication::beep();
-        event->accept();
-        return;
+        return refuse(event);
     default:
         break;
     }
-    if (typesWithAlt(event)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
+    if (typesWithAlt(event))
+        return refuse(event);
     const QString typed = event->text();
     const bool character = !typed.isEmpty() && typed[0].isPrint()
             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (character && !takesCharacters(typed)) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
+    if (character && !takesCharacters(typed))
+        return refuse(event);
     QAbstractSpinBox::keyPressEvent(event);
 }
 
